@@ -1,0 +1,159 @@
+#include "core/AssetCatalog.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace eng {
+
+namespace {
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
+
+std::vector<std::string_view> splitWords(std::string_view line) {
+    std::vector<std::string_view> words;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && isBlank(line[i])) ++i;
+        const std::size_t start = i;
+        while (i < line.size() && !isBlank(line[i])) ++i;
+        if (i > start) words.push_back(line.substr(start, i - start));
+    }
+    return words;
+}
+
+std::optional<float> parseDimension(std::string_view word) {
+    float value = 0;
+    const char* end = word.data() + word.size();
+    auto [ptr, ec] = std::from_chars(word.data(), end, value);
+    if (ec != std::errc() || ptr != end) return std::nullopt;
+    if (!std::isfinite(value) || value < 0) return std::nullopt;
+    return value;
+}
+
+bool hasParentSegment(std::string_view name) {
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        std::size_t end = name.find_first_of("/\\", start);
+        if (end == std::string_view::npos) end = name.size();
+        if (name.substr(start, end - start) == "..") return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::filesystem::path AssetCatalog::defaultAssetRoot() {
+#ifdef DENTIST_ASSET_DIR
+    return DENTIST_ASSET_DIR;
+#else
+    return "assets";
+#endif
+}
+
+AssetCatalog::AssetCatalog(std::filesystem::path assetRoot) : assetRoot_(std::move(assetRoot)) {}
+
+std::size_t AssetCatalog::loadDirectory(const std::filesystem::path& directory) {
+    std::vector<std::filesystem::path> files;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(directory, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const std::filesystem::path& file = it->path();
+        std::error_code typeError;
+        if (file.extension() == ".txt" && it->is_regular_file(typeError)) files.push_back(file);
+    }
+    if (ec) {
+        problems_.push_back({Problem::Kind::Unreadable, directory.string(), 0, ec.message()});
+        return 0;
+    }
+    std::sort(files.begin(), files.end());
+
+    std::size_t loaded = 0;
+    for (const auto& file : files) {
+        if (loadFile(file)) ++loaded;
+    }
+    return loaded;
+}
+
+bool AssetCatalog::loadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        problems_.push_back({Problem::Kind::Unreadable, file.string(), 0, "cannot open"});
+        return false;
+    }
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    loadText(text, file.string());
+    return true;
+}
+
+void AssetCatalog::loadText(std::string_view text, std::string_view source) {
+    int lineNumber = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        ++lineNumber;
+
+        const std::vector<std::string_view> words = splitWords(line.substr(0, line.find('#')));
+        if (words.empty()) continue;
+
+        std::optional<float> width;
+        std::optional<float> height;
+        if (words.size() == 3) {
+            width = parseDimension(words[1]);
+            height = parseDimension(words[2]);
+        }
+        if (!width || !height) {
+            problems_.push_back(
+                {Problem::Kind::Malformed, std::string(source), lineNumber, std::string(line)});
+            continue;
+        }
+
+        std::string name(words[0]);
+        if (entries_.contains(name)) {
+            problems_.push_back({Problem::Kind::Duplicate, std::string(source), lineNumber, name});
+        }
+        entries_[std::move(name)] = Size(*width, *height);
+    }
+}
+
+void AssetCatalog::add(std::string name, Size size) {
+    entries_[std::move(name)] = size;
+}
+
+std::optional<Size> AssetCatalog::lookup(std::string_view name) const {
+    auto it = entries_.find(name);
+    if (it == entries_.end()) return std::nullopt;
+    return it->second;
+}
+
+std::optional<std::filesystem::path> AssetCatalog::resolveFile(
+    std::string_view relativeName) const {
+    if (relativeName.empty() || relativeName.find('\0') != std::string_view::npos) {
+        return std::nullopt;
+    }
+    if (relativeName.front() == '/' || relativeName.front() == '\\') return std::nullopt;
+    const std::filesystem::path relative(relativeName);
+    if (relative.is_absolute() || relative.has_root_path()) return std::nullopt;
+    if (hasParentSegment(relativeName)) return std::nullopt;
+
+    std::filesystem::path full = assetRoot_ / relative;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(full, ec)) return std::nullopt;
+    return full;
+}
+
+std::size_t AssetCatalog::countProblems(Problem::Kind kind) const {
+    return static_cast<std::size_t>(std::count_if(
+        problems_.begin(), problems_.end(), [kind](const Problem& p) { return p.kind == kind; }));
+}
+
+}  // namespace eng

@@ -1,0 +1,279 @@
+// The director.
+#include "core/Director.h"
+
+#include <algorithm>
+
+#include "core/AssetCatalog.h"
+#include "core/AudioEngine.h"
+#include "core/MemoryKeyValueStore.h"
+#include "core/Random.h"
+#include "core/Scene.h"
+#include "core/TextureCache.h"
+#include "render/Renderer.h"
+
+namespace eng {
+
+Director& Director::instance() {
+    static Director director;
+    return director;
+}
+
+Director::Director() = default;
+
+Director::~Director() {
+    // Scenes go first: their nodes unregister from the managers as they die.
+    pending_.clear();
+    transition_.out.reset();
+    stack_.clear();
+    graveyard_.clear();
+}
+
+void Director::reset() {
+    pending_.clear();
+    transition_ = {};
+    while (!stack_.empty()) stack_.pop_back();
+    graveyard_.clear();
+    actions_.clear();
+    scheduler_.clear();
+    input_ = InputDispatcher{};
+    sceneObserver_ = nullptr;
+    endHandler_ = nullptr;
+    textures_.reset();
+    catalog_.reset();
+    audio_.reset();
+    store_.reset();
+    random_.reset();
+    renderer_.reset();
+    frameSize_ = {768, 1024};
+    designSize_ = {768, 1024};
+    hasDesign_ = false;
+    animationInterval_ = 1.0 / 60.0;
+    displayStats_ = false;
+    animating_ = true;
+    ended_ = false;
+    time_ = 0;
+    frames_ = 0;
+}
+
+// --- scenes ---------------------------------------------------------------
+
+void Director::request(SceneEvent::Kind kind, std::unique_ptr<Scene> scene, float fade) {
+    if (sceneObserver_) sceneObserver_({kind, scene ? scene->className() : std::string{}, fade});
+    pending_.push_back({kind, std::move(scene), fade});
+}
+
+void Director::runWithScene(std::unique_ptr<Scene> scene) {
+    request(SceneEvent::Kind::Run, std::move(scene), 0);
+}
+void Director::replaceScene(std::unique_ptr<Scene> scene) {
+    request(SceneEvent::Kind::Replace, std::move(scene), 0);
+}
+void Director::replaceScene(std::unique_ptr<Scene> scene, float fadeSeconds) {
+    request(SceneEvent::Kind::Replace, std::move(scene), std::max(0.0f, fadeSeconds));
+}
+void Director::pushScene(std::unique_ptr<Scene> scene) {
+    request(SceneEvent::Kind::Push, std::move(scene), 0);
+}
+void Director::popScene() {
+    request(SceneEvent::Kind::Pop, nullptr, 0);
+}
+
+Scene* Director::runningScene() const {
+    return stack_.empty() ? nullptr : stack_.back().get();
+}
+
+void Director::retire(std::unique_ptr<Scene> scene) {
+    if (!scene) return;
+    if (scene->isRunning()) scene->onExit();
+    graveyard_.push_back(std::move(scene));
+}
+
+void Director::applyPending() {
+    if (pending_.empty()) return;
+    std::vector<Pending> work;
+    work.swap(pending_);
+    for (Pending& p : work) {
+        if (inTransition()) finishTransition();
+        switch (p.kind) {
+            case SceneEvent::Kind::Run:
+            case SceneEvent::Kind::Replace:
+                if (stack_.empty()) {
+                    stack_.push_back(std::move(p.scene));
+                } else if (p.fade > 0) {
+                    transition_.out = std::move(stack_.back());
+                    transition_.duration = p.fade;
+                    transition_.elapsed = 0;
+                    stack_.back() = std::move(p.scene);
+                } else {
+                    retire(std::move(stack_.back()));
+                    stack_.back() = std::move(p.scene);
+                }
+                stack_.back()->onEnter();
+                break;
+            case SceneEvent::Kind::Push:
+                if (!stack_.empty()) stack_.back()->onExit();
+                stack_.push_back(std::move(p.scene));
+                stack_.back()->onEnter();
+                break;
+            case SceneEvent::Kind::Pop:
+                // The last scene is never popped away under the player.
+                if (stack_.size() < 2) break;
+                retire(std::move(stack_.back()));
+                stack_.pop_back();
+                stack_.back()->onEnter();
+                break;
+        }
+    }
+}
+
+void Director::finishTransition() {
+    retire(std::move(transition_.out));
+    transition_ = {};
+}
+
+void Director::advanceTransition(float dt) {
+    if (!inTransition()) return;
+    transition_.elapsed += dt;
+    if (transition_.elapsed + 1e-6 >= transition_.duration) finishTransition();
+}
+
+// --- view -----------------------------------------------------------------
+
+void Director::setDesignResolutionExactFit(Size design) {
+    designSize_ = design;
+    hasDesign_ = true;
+}
+
+float Director::viewScaleX() const {
+    return hasDesign_ && designSize_.width > 0 ? frameSize_.width / designSize_.width : 1.0f;
+}
+float Director::viewScaleY() const {
+    return hasDesign_ && designSize_.height > 0 ? frameSize_.height / designSize_.height : 1.0f;
+}
+
+Vec2 Director::windowToDesign(Vec2 px) const {
+    return {px.x / viewScaleX(), (frameSize_.height - px.y) / viewScaleY()};
+}
+
+Vec2 Director::designToWindow(Vec2 p) const {
+    return {p.x * viewScaleX(), frameSize_.height - p.y * viewScaleY()};
+}
+
+void Director::end() {
+    if (ended_) return;
+    ended_ = true;
+    animating_ = false;
+    if (endHandler_) endHandler_();
+}
+
+// --- frame ----------------------------------------------------------------
+
+void Director::tick(float dt) {
+    if (!animating_) return;
+    time_ += dt;
+    ++frames_;
+    applyPending();
+    actions_.update(dt);
+    scheduler_.update(dt);
+    advanceTransition(dt);
+    if (renderer_) render();
+    releaseNow();
+    if (store_) store_->endOfTick();
+}
+
+void Director::releaseNow() {
+    // Releasing may remove more nodes (a destroyed scene's listeners, say).
+    while (!graveyard_.empty()) {
+        std::vector<std::unique_ptr<Node>> dead;
+        dead.swap(graveyard_);
+        dead.clear();
+    }
+}
+
+void Director::render() {
+    if (!renderer_) return;
+    renderer_->beginFrame(winSize());
+    const Size win = winSize();
+    if (inTransition()) {
+        const double half = transition_.duration * 0.5;
+        const bool firstHalf = transition_.elapsed < half;
+        Scene* shown = firstHalf ? transition_.out.get() : runningScene();
+        if (shown) shown->visit(*renderer_, AffineTransform::identity(), 1.0f);
+        const double t =
+            firstHalf ? transition_.elapsed / half : 1.0 - (transition_.elapsed - half) / half;
+        const auto alpha = static_cast<uint8_t>(std::clamp(t, 0.0, 1.0) * 255.0 + 0.5);
+        renderer_->drawRect({0, 0, win.width, win.height}, {0, 0, 0, alpha});
+    } else if (Scene* s = runningScene()) {
+        s->visit(*renderer_, AffineTransform::identity(), 1.0f);
+    }
+    renderer_->endFrame();
+}
+
+// --- input ----------------------------------------------------------------
+
+bool Director::acceptsInput() const {
+    return !inTransition() && runningScene() && animating_;
+}
+
+void Director::touch(TouchPhase phase, Vec2 designPoint) {
+    if (!acceptsInput()) {
+        if (phase != TouchPhase::Began) input_.cancelTouch();
+        return;
+    }
+    input_.dispatchTouch(runningScene(), phase, designPoint);
+}
+
+void Director::key(KeyCode k, bool pressed) {
+    if (!acceptsInput()) return;
+    input_.dispatchKey(runningScene(), k, pressed);
+}
+
+void Director::releaseLater(std::unique_ptr<Node> node) {
+    if (node) graveyard_.push_back(std::move(node));
+}
+
+// --- services -------------------------------------------------------------
+
+AssetCatalog& Director::assetCatalog() {
+    if (!catalog_) {
+        catalog_ = std::make_unique<AssetCatalog>();
+        catalog_->loadDirectory(AssetCatalog::defaultAssetRoot() / "catalog");
+    }
+    return *catalog_;
+}
+
+TextureCache& Director::textureCache() {
+    if (!textures_) textures_ = std::make_unique<TextureCache>(assetCatalog());
+    return *textures_;
+}
+
+AudioEngine& Director::audio() {
+    if (!audio_) audio_ = std::make_unique<SilentAudioEngine>();
+    return *audio_;
+}
+
+KeyValueStore& Director::store() {
+    if (!store_) store_ = std::make_unique<MemoryKeyValueStore>();
+    return *store_;
+}
+
+Random& Director::random() {
+    if (!random_) random_ = std::make_unique<Random>(1);
+    return *random_;
+}
+
+void Director::setAssetCatalog(std::unique_ptr<AssetCatalog> catalog) {
+    textures_.reset();
+    catalog_ = std::move(catalog);
+}
+void Director::setAudioEngine(std::unique_ptr<AudioEngine> audio) {
+    audio_ = std::move(audio);
+}
+void Director::setKeyValueStore(std::unique_ptr<KeyValueStore> store) {
+    store_ = std::move(store);
+}
+void Director::setRenderer(std::unique_ptr<Renderer> renderer) {
+    renderer_ = std::move(renderer);
+}
+
+}  // namespace eng

@@ -1,0 +1,306 @@
+// The key-value store's file format and its crash-safe save.
+#include "core/FileKeyValueStore.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <charconv>
+#include <cstdio>
+#include <system_error>
+#include <utility>
+
+namespace eng {
+
+namespace {
+
+constexpr std::string_view kHeaderLine = "dentist-kv 1";
+constexpr std::string_view kChecksumPrefix = "sum ";
+constexpr char kHexDigits[] = "0123456789abcdef";
+// A settings file is a few hundred bytes; anything this big is not ours.
+constexpr std::size_t kMaxFileBytes = 16u << 20;
+
+constexpr std::array<std::uint32_t, 256> makeCrcTable() {
+    std::array<std::uint32_t, 256> table{};
+    for (std::uint32_t i = 0; i < 256; ++i) {
+        std::uint32_t c = i;
+        for (int bit = 0; bit < 8; ++bit) c = (c & 1u) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        table[i] = c;
+    }
+    return table;
+}
+constexpr std::array<std::uint32_t, 256> kCrcTable = makeCrcTable();
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+bool isPlainKeyByte(unsigned char c) {
+    return c > ' ' && c <= '~' && c != '%';
+}
+
+std::string escapeKey(std::string_view key) {
+    std::string out;
+    out.reserve(key.size());
+    for (const char ch : key) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (isPlainKeyByte(c)) {
+            out += ch;
+        } else {
+            out += '%';
+            out += kHexDigits[c >> 4];
+            out += kHexDigits[c & 0xF];
+        }
+    }
+    return out;
+}
+
+std::optional<std::string> unescapeKey(std::string_view text) {
+    std::string key;
+    key.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == '%') {
+            if (text.size() - i < 3) return std::nullopt;
+            const int high = hexValue(text[i + 1]);
+            const int low = hexValue(text[i + 2]);
+            if (high < 0 || low < 0) return std::nullopt;
+            key += static_cast<char>(high * 16 + low);
+            i += 2;
+        } else if (isPlainKeyByte(c)) {
+            key += text[i];
+        } else {
+            return std::nullopt;
+        }
+    }
+    return key;
+}
+
+std::optional<std::uint32_t> parseChecksumLine(std::string_view line) {
+    if (!line.starts_with(kChecksumPrefix)) return std::nullopt;
+    const std::string_view digits = line.substr(kChecksumPrefix.size());
+    if (digits.size() != 8) return std::nullopt;
+    std::uint32_t sum = 0;
+    for (const char c : digits) {
+        const int v = hexValue(c);
+        if (v < 0) return std::nullopt;
+        sum = sum << 4 | static_cast<std::uint32_t>(v);
+    }
+    return sum;
+}
+
+std::optional<KeyValue> parseValue(char type, std::string_view text) {
+    if (type == 'b') {
+        if (text == "true") return KeyValue{true};
+        if (text == "false") return KeyValue{false};
+        return std::nullopt;
+    }
+    if (type == 'i') {
+        int value = 0;
+        const char* end = text.data() + text.size();
+        const auto [stop, error] = std::from_chars(text.data(), end, value);
+        if (text.empty() || error != std::errc{} || stop != end) return std::nullopt;
+        return KeyValue{value};
+    }
+    return std::nullopt;
+}
+
+// "<type> <key> <value>"; the key holds no spaces, so the first space after it ends it.
+bool parseEntryLine(std::string_view line, KeyValueMap& values) {
+    if (line.size() < 2 || line[1] != ' ') return false;
+    const std::string_view rest = line.substr(2);
+    const std::size_t space = rest.find(' ');
+    if (space == std::string_view::npos) return false;
+    std::optional<std::string> key = unescapeKey(rest.substr(0, space));
+    std::optional<KeyValue> value = parseValue(line[0], rest.substr(space + 1));
+    if (!key || !value) return false;
+    return values.emplace(std::move(*key), *value).second;
+}
+
+std::optional<std::string> readFile(const std::filesystem::path& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return std::nullopt;
+    std::string bytes;
+    std::array<char, 4096> buffer;
+    bool ok = true;
+    while (ok) {
+        const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), file);
+        bytes.append(buffer.data(), got);
+        if (bytes.size() > kMaxFileBytes) ok = false;
+        if (got < buffer.size()) break;
+    }
+    if (std::ferror(file)) ok = false;
+    std::fclose(file);
+    if (!ok) return std::nullopt;
+    return bytes;
+}
+
+std::optional<KeyValueMap> loadFile(const std::filesystem::path& path) {
+    const std::optional<std::string> bytes = readFile(path);
+    if (!bytes) return std::nullopt;
+    return parseKeyValueText(*bytes);
+}
+
+bool writeFileDurably(const std::filesystem::path& path, const std::string& bytes) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return false;
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    ok = ok && std::fflush(file) == 0;
+    ok = ok && ::fsync(::fileno(file)) == 0;
+    ok = std::fclose(file) == 0 && ok;
+    return ok;
+}
+
+// Makes the renames inside the directory durable. Some file systems refuse to
+// sync a directory; the renames have still happened, so that is not a failure.
+void syncDirectory(const std::filesystem::path& directory) {
+    const std::filesystem::path dir = directory.empty() ? "." : directory;
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+std::filesystem::path withSuffix(const std::filesystem::path& path, const char* suffix) {
+    std::filesystem::path out = path;
+    out += suffix;
+    return out;
+}
+
+}  // namespace
+
+std::uint32_t keyValueChecksum(std::string_view bytes) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (const char ch : bytes) {
+        crc = kCrcTable[(crc ^ static_cast<unsigned char>(ch)) & 0xFFu] ^ (crc >> 8);
+    }
+    return crc ^ 0xFFFFFFFFu;
+}
+
+std::string formatKeyValueText(const KeyValueMap& values) {
+    std::string text;
+    text += kHeaderLine;
+    text += '\n';
+    for (const auto& [key, value] : values) {
+        text += std::holds_alternative<bool>(value) ? "b " : "i ";
+        text += escapeKey(key);
+        text += ' ';
+        text += valueText(value);
+        text += '\n';
+    }
+    const std::uint32_t sum = keyValueChecksum(text);
+    text += kChecksumPrefix;
+    for (int shift = 28; shift >= 0; shift -= 4) text += kHexDigits[(sum >> shift) & 0xFu];
+    text += '\n';
+    return text;
+}
+
+std::optional<KeyValueMap> parseKeyValueText(std::string_view text) {
+    if (text.empty() || text.back() != '\n') return std::nullopt;
+    const std::size_t lastBreak = text.substr(0, text.size() - 1).rfind('\n');
+    if (lastBreak == std::string_view::npos) return std::nullopt;
+
+    const std::string_view body = text.substr(0, lastBreak + 1);
+    const std::string_view checksumLine = text.substr(body.size(), text.size() - body.size() - 1);
+    const std::optional<std::uint32_t> sum = parseChecksumLine(checksumLine);
+    if (!sum || *sum != keyValueChecksum(body)) return std::nullopt;
+
+    KeyValueMap values;
+    std::size_t start = 0;
+    bool headerSeen = false;
+    while (start < body.size()) {
+        const std::size_t end = body.find('\n', start);
+        const std::string_view line = body.substr(start, end - start);
+        start = end + 1;
+        if (!headerSeen) {
+            if (line != kHeaderLine) return std::nullopt;
+            headerSeen = true;
+        } else if (!parseEntryLine(line, values)) {
+            return std::nullopt;
+        }
+    }
+    // Only the one spelling we write is accepted (lower-case hex, sorted keys, no
+    // leading zeros), so a changed byte is noticed even where it keeps the meaning.
+    if (!headerSeen || formatKeyValueText(values) != text) return std::nullopt;
+    return values;
+}
+
+FileKeyValueStore::FileKeyValueStore(std::filesystem::path path)
+    : FileKeyValueStore(path, load(path)) {}
+
+FileKeyValueStore::FileKeyValueStore(std::filesystem::path path, Loaded loaded)
+    : MemoryKeyValueStore(std::move(loaded.values)),
+      path_(std::move(path)),
+      mainIsGood_(loaded.mainIsGood),
+      // Rewrite a lost or damaged main file from the backup at the first tick.
+      dirty_(loaded.fromBackup) {}
+
+FileKeyValueStore::~FileKeyValueStore() {
+    if (dirty_) save();
+}
+
+FileKeyValueStore::Loaded FileKeyValueStore::load(const std::filesystem::path& path) {
+    if (std::optional<KeyValueMap> main = loadFile(path)) {
+        return {std::move(*main), true, false};
+    }
+    if (std::optional<KeyValueMap> backup = loadFile(withSuffix(path, ".bak"))) {
+        return {std::move(*backup), false, true};
+    }
+    return {};
+}
+
+std::filesystem::path FileKeyValueStore::backupPath() const {
+    return withSuffix(path_, ".bak");
+}
+
+std::filesystem::path FileKeyValueStore::temporaryPath() const {
+    return withSuffix(path_, ".tmp");
+}
+
+void FileKeyValueStore::setInteger(const std::string& key, int value) {
+    if (put(key, value)) dirty_ = true;
+}
+
+void FileKeyValueStore::setBool(const std::string& key, bool value) {
+    if (put(key, value)) dirty_ = true;
+}
+
+void FileKeyValueStore::flush() {
+    if (dirty_) save();
+}
+
+void FileKeyValueStore::endOfTick() {
+    if (dirty_) save();
+}
+
+bool FileKeyValueStore::save() {
+    const std::filesystem::path temporary = temporaryPath();
+    std::error_code error;
+    if (!writeFileDurably(temporary, formatKeyValueText(values()))) {
+        std::filesystem::remove(temporary, error);
+        return false;
+    }
+    if (mainIsGood_) {
+        std::filesystem::rename(path_, backupPath(), error);
+        // A main file deleted behind our back leaves nothing to keep.
+        if (error && error != std::errc::no_such_file_or_directory) {
+            std::filesystem::remove(temporary, error);
+            return false;
+        }
+        mainIsGood_ = false;
+    }
+    std::filesystem::rename(temporary, path_, error);
+    if (error) {
+        std::filesystem::remove(temporary, error);
+        return false;
+    }
+    syncDirectory(path_.parent_path());
+    mainIsGood_ = true;
+    dirty_ = false;
+    return true;
+}
+
+}  // namespace eng

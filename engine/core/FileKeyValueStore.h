@@ -1,0 +1,74 @@
+// The key-value store saved to a file, written so that no completed save is ever lost.
+//
+// File format (text, one entry a line, sorted by key):
+//   dentist-kv 1
+//   i <key> <decimal>
+//   b <key> true|false
+//   sum <crc-32 of every byte above, 8 hex digits>
+// Key bytes outside '!'..'~', and '%' itself, are written as %XX, so a key never
+// holds a space or a line break. Anything that does not match exactly (a cut-off
+// file, a flipped byte, somebody else's file) is rejected as a whole.
+//
+// Saving writes <path>.tmp, syncs it, moves the last good <path> to <path>.bak,
+// renames the temporary over <path> and syncs the directory. At every step at
+// least one complete copy is on disk; loading takes <path>, else <path>.bak,
+// else the defaults. The temporary is never read: until it is renamed it is
+// only half a save.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/MemoryKeyValueStore.h"
+
+namespace eng {
+
+std::optional<KeyValueMap> parseKeyValueText(std::string_view text);
+std::string formatKeyValueText(const KeyValueMap& values);
+// CRC-32 (IEEE 802.3), as in zlib.
+std::uint32_t keyValueChecksum(std::string_view bytes);
+
+class FileKeyValueStore final : public MemoryKeyValueStore {
+  public:
+    explicit FileKeyValueStore(std::filesystem::path path);
+    // Saves writes still pending.
+    ~FileKeyValueStore() override;
+
+    FileKeyValueStore(const FileKeyValueStore&) = delete;
+    FileKeyValueStore& operator=(const FileKeyValueStore&) = delete;
+
+    void setInteger(const std::string& key, int value) override;
+    void setBool(const std::string& key, bool value) override;
+
+    // Both save only when something changed since the last save. A save that
+    // fails (read-only or missing directory, full disk) keeps the values in
+    // memory and is tried again at the next tick.
+    void flush() override;
+    void endOfTick() override;
+
+    bool hasUnsavedWrites() const { return dirty_; }
+    const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path backupPath() const;
+    std::filesystem::path temporaryPath() const;
+
+  private:
+    struct Loaded {
+        KeyValueMap values;
+        bool mainIsGood = false;
+        bool fromBackup = false;
+    };
+    FileKeyValueStore(std::filesystem::path path, Loaded loaded);
+    static Loaded load(const std::filesystem::path& path);
+    bool save();
+
+    std::filesystem::path path_;
+    // Only a good main file may become the backup: rotating a damaged one would
+    // destroy the one copy we can still read.
+    bool mainIsGood_ = false;
+    bool dirty_ = false;
+};
+
+}  // namespace eng

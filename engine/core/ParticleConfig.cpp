@@ -1,0 +1,216 @@
+// Reads particle-designer property lists into a ParticleConfig.
+#include "core/ParticleConfig.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <pugixml.hpp>
+#include <system_error>
+
+namespace eng {
+
+namespace {
+
+// Particle files with an embedded texture are a few hundred kilobytes; anything
+// far larger is not a particle file.
+constexpr std::uintmax_t kMaxFileBytes = 16u << 20;
+
+constexpr float kLimit = ParticleConfig::kValueLimit;
+
+struct Range {
+    float lo;
+    float hi;
+};
+
+constexpr Range kAny{-kLimit, kLimit};
+constexpr Range kNonNegative{0, kLimit};
+constexpr Range kUnit{0, 1};
+
+using FloatField = float& (*)(ParticleConfig&);
+
+struct FloatKey {
+    const char* name;
+    FloatField field;
+    Range range;
+};
+
+// clang-format off
+const FloatKey kFloatKeys[] = {
+    {"duration",                   [](ParticleConfig& c) -> float& { return c.duration; }, {-1, kLimit}},
+    {"angle",                      [](ParticleConfig& c) -> float& { return c.angle; }, kAny},
+    {"angleVariance",              [](ParticleConfig& c) -> float& { return c.angleVariance; }, kAny},
+    {"sourcePositionx",            [](ParticleConfig& c) -> float& { return c.sourcePosition.x; }, kAny},
+    {"sourcePositiony",            [](ParticleConfig& c) -> float& { return c.sourcePosition.y; }, kAny},
+    {"sourcePositionVariancex",    [](ParticleConfig& c) -> float& { return c.sourcePositionVariance.x; }, kAny},
+    {"sourcePositionVariancey",    [](ParticleConfig& c) -> float& { return c.sourcePositionVariance.y; }, kAny},
+    {"particleLifespan",           [](ParticleConfig& c) -> float& { return c.particleLifespan; }, kNonNegative},
+    {"particleLifespanVariance",   [](ParticleConfig& c) -> float& { return c.particleLifespanVariance; }, kAny},
+    {"speed",                      [](ParticleConfig& c) -> float& { return c.speed; }, kAny},
+    {"speedVariance",              [](ParticleConfig& c) -> float& { return c.speedVariance; }, kAny},
+    {"gravityx",                   [](ParticleConfig& c) -> float& { return c.gravity.x; }, kAny},
+    {"gravityy",                   [](ParticleConfig& c) -> float& { return c.gravity.y; }, kAny},
+    {"radialAcceleration",         [](ParticleConfig& c) -> float& { return c.radialAcceleration; }, kAny},
+    {"radialAccelVariance",        [](ParticleConfig& c) -> float& { return c.radialAccelVariance; }, kAny},
+    {"tangentialAcceleration",     [](ParticleConfig& c) -> float& { return c.tangentialAcceleration; }, kAny},
+    {"tangentialAccelVariance",    [](ParticleConfig& c) -> float& { return c.tangentialAccelVariance; }, kAny},
+    {"maxRadius",                  [](ParticleConfig& c) -> float& { return c.maxRadius; }, kNonNegative},
+    {"maxRadiusVariance",          [](ParticleConfig& c) -> float& { return c.maxRadiusVariance; }, kAny},
+    {"minRadius",                  [](ParticleConfig& c) -> float& { return c.minRadius; }, kNonNegative},
+    {"minRadiusVariance",          [](ParticleConfig& c) -> float& { return c.minRadiusVariance; }, kAny},
+    {"rotatePerSecond",            [](ParticleConfig& c) -> float& { return c.rotatePerSecond; }, kAny},
+    {"rotatePerSecondVariance",    [](ParticleConfig& c) -> float& { return c.rotatePerSecondVariance; }, kAny},
+    {"startParticleSize",          [](ParticleConfig& c) -> float& { return c.startParticleSize; }, kNonNegative},
+    {"startParticleSizeVariance",  [](ParticleConfig& c) -> float& { return c.startParticleSizeVariance; }, kAny},
+    {"finishParticleSize",         [](ParticleConfig& c) -> float& { return c.finishParticleSize; }, {-1, kLimit}},
+    {"finishParticleSizeVariance", [](ParticleConfig& c) -> float& { return c.finishParticleSizeVariance; }, kAny},
+    {"startColorRed",              [](ParticleConfig& c) -> float& { return c.startColor.r; }, kUnit},
+    {"startColorGreen",            [](ParticleConfig& c) -> float& { return c.startColor.g; }, kUnit},
+    {"startColorBlue",             [](ParticleConfig& c) -> float& { return c.startColor.b; }, kUnit},
+    {"startColorAlpha",            [](ParticleConfig& c) -> float& { return c.startColor.a; }, kUnit},
+    {"startColorVarianceRed",      [](ParticleConfig& c) -> float& { return c.startColorVariance.r; }, kUnit},
+    {"startColorVarianceGreen",    [](ParticleConfig& c) -> float& { return c.startColorVariance.g; }, kUnit},
+    {"startColorVarianceBlue",     [](ParticleConfig& c) -> float& { return c.startColorVariance.b; }, kUnit},
+    {"startColorVarianceAlpha",    [](ParticleConfig& c) -> float& { return c.startColorVariance.a; }, kUnit},
+    {"finishColorRed",             [](ParticleConfig& c) -> float& { return c.finishColor.r; }, kUnit},
+    {"finishColorGreen",           [](ParticleConfig& c) -> float& { return c.finishColor.g; }, kUnit},
+    {"finishColorBlue",            [](ParticleConfig& c) -> float& { return c.finishColor.b; }, kUnit},
+    {"finishColorAlpha",           [](ParticleConfig& c) -> float& { return c.finishColor.a; }, kUnit},
+    {"finishColorVarianceRed",     [](ParticleConfig& c) -> float& { return c.finishColorVariance.r; }, kUnit},
+    {"finishColorVarianceGreen",   [](ParticleConfig& c) -> float& { return c.finishColorVariance.g; }, kUnit},
+    {"finishColorVarianceBlue",    [](ParticleConfig& c) -> float& { return c.finishColorVariance.b; }, kUnit},
+    {"finishColorVarianceAlpha",   [](ParticleConfig& c) -> float& { return c.finishColorVariance.a; }, kUnit},
+    {"rotationStart",              [](ParticleConfig& c) -> float& { return c.rotationStart; }, kAny},
+    {"rotationStartVariance",      [](ParticleConfig& c) -> float& { return c.rotationStartVariance; }, kAny},
+    {"rotationEnd",                [](ParticleConfig& c) -> float& { return c.rotationEnd; }, kAny},
+    {"rotationEndVariance",        [](ParticleConfig& c) -> float& { return c.rotationEndVariance; }, kAny},
+};
+// clang-format on
+
+std::string_view trim(std::string_view s) {
+    constexpr std::string_view kSpace = " \t\r\n";
+    const auto first = s.find_first_not_of(kSpace);
+    if (first == std::string_view::npos) return {};
+    const auto last = s.find_last_not_of(kSpace);
+    return s.substr(first, last - first + 1);
+}
+
+// The number a value element holds, or nullopt when it holds none that is finite.
+std::optional<double> readNumber(const pugi::xml_node& value) {
+    const std::string_view type = value.name();
+    if (type == "true") return 1.0;
+    if (type == "false") return 0.0;
+    if (type != "real" && type != "integer" && type != "string") return std::nullopt;
+
+    std::string_view text = trim(value.text().get());
+    if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
+    double number = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    if (error != std::errc{} || stop != end || !std::isfinite(number)) return std::nullopt;
+    return number;
+}
+
+float clampToRange(double v, Range r) {
+    return static_cast<float>(std::clamp(v, static_cast<double>(r.lo), static_cast<double>(r.hi)));
+}
+
+int clampToInt(double v, int lo, int hi) {
+    return static_cast<int>(std::lround(std::clamp(v, static_cast<double>(lo), static_cast<double>(hi))));
+}
+
+pugi::xml_node nextElement(pugi::xml_node node) {
+    node = node.next_sibling();
+    while (node && node.type() != pugi::node_element) node = node.next_sibling();
+    return node;
+}
+
+pugi::xml_node firstElement(const pugi::xml_node& parent) {
+    pugi::xml_node node = parent.first_child();
+    while (node && node.type() != pugi::node_element) node = node.next_sibling();
+    return node;
+}
+
+void applyNumber(ParticleConfig& config, std::string_view key, double v) {
+    for (const FloatKey& k : kFloatKeys) {
+        if (key == k.name) {
+            k.field(config) = clampToRange(v, k.range);
+            return;
+        }
+    }
+    if (key == "maxParticles") {
+        config.maxParticles = clampToInt(v, 0, ParticleConfig::kMaxParticlesLimit);
+    } else if (key == "emitterType") {
+        config.emitterMode = v == 1.0 ? EmitterMode::Radial : EmitterMode::Gravity;
+    } else if (key == "blendFuncSource") {
+        config.blendFuncSource = clampToInt(v, 0, 0xFFFF);
+    } else if (key == "blendFuncDestination") {
+        config.blendFuncDestination = clampToInt(v, 0, 0xFFFF);
+    }
+}
+
+void applyValue(ParticleConfig& config, std::string_view key, const pugi::xml_node& value) {
+    if (key == "textureFileName") {
+        if (std::string_view(value.name()) == "string") {
+            config.textureFileName = trim(value.text().get());
+        }
+        return;
+    }
+    if (const auto number = readNumber(value)) applyNumber(config, key, *number);
+}
+
+// Sentinels are stored as exactly -1 so code can test for them by value.
+void normaliseSentinels(ParticleConfig& config) {
+    if (config.duration < 0) config.duration = ParticleConfig::kEndless;
+    if (config.finishParticleSize < 0) config.finishParticleSize = ParticleConfig::kSameAsStartSize;
+}
+
+}  // namespace
+
+float ParticleConfig::emissionRate() const {
+    if (!(particleLifespan > 0)) return 0;
+    return static_cast<float>(maxParticles) / std::max(particleLifespan, 1e-6f);
+}
+
+std::optional<ParticleConfig> parseParticlePlist(std::string_view xml) {
+    pugi::xml_document doc;
+    if (!doc.load_buffer(xml.data(), xml.size())) return std::nullopt;
+
+    pugi::xml_node root = firstElement(doc);
+    if (std::string_view(root.name()) == "plist") root = firstElement(root);
+    if (!root || std::string_view(root.name()) != "dict") return std::nullopt;
+
+    ParticleConfig config;
+    for (pugi::xml_node node = firstElement(root); node; node = nextElement(node)) {
+        if (std::string_view(node.name()) != "key") continue;
+        const pugi::xml_node value = nextElement(node);
+        if (!value) break;
+        // A key followed by another key has lost its value; the second key is read on its own.
+        if (std::string_view(value.name()) == "key") continue;
+        applyValue(config, trim(node.text().get()), value);
+        node = value;
+    }
+    normaliseSentinels(config);
+    return config;
+}
+
+ParticleConfig loadParticleFile(const std::filesystem::path& path, bool* ok) {
+    if (ok) *ok = false;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return {};
+    const auto bytes = std::filesystem::file_size(path, error);
+    if (error || bytes > kMaxFileBytes) return {};
+
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return {};
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (file.bad()) return {};
+
+    auto config = parseParticlePlist(text);
+    if (!config) return {};
+    if (ok) *ok = true;
+    return *std::move(config);
+}
+
+}  // namespace eng

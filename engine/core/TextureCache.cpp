@@ -1,0 +1,112 @@
+#include "core/TextureCache.h"
+
+#include <array>
+#include <cstdint>
+#include <fstream>
+
+namespace eng {
+
+namespace {
+
+constexpr std::size_t kPngHeaderBytes = 24;  // signature, IHDR length and tag, width, height
+
+uint32_t readBigEndian32(std::string_view bytes, std::size_t at) {
+    uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        value = (value << 8) | static_cast<uint8_t>(bytes[at + i]);
+    }
+    return value;
+}
+
+}  // namespace
+
+std::optional<Size> readPngSize(std::string_view bytes) {
+    static constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n", 8);
+    if (bytes.size() < kPngHeaderBytes) return std::nullopt;
+    if (bytes.substr(0, 8) != kSignature) return std::nullopt;
+    if (readBigEndian32(bytes, 8) != 13 || bytes.substr(12, 4) != "IHDR") return std::nullopt;
+    const uint32_t width = readBigEndian32(bytes, 16);
+    const uint32_t height = readBigEndian32(bytes, 20);
+    // PNG allows 1 .. 2^31-1 in each direction.
+    constexpr uint32_t kMaxDimension = 0x7fffffffU;
+    if (width == 0 || height == 0 || width > kMaxDimension || height > kMaxDimension) {
+        return std::nullopt;
+    }
+    return Size(static_cast<float>(width), static_cast<float>(height));
+}
+
+ImageLoader::~ImageLoader() = default;
+
+std::optional<Size> PngHeaderLoader::probe(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::array<char, kPngHeaderBytes> header{};
+    in.read(header.data(), header.size());
+    return readPngSize(std::string_view(header.data(), static_cast<std::size_t>(in.gcount())));
+}
+
+TextureCache::TextureCache(const AssetCatalog& catalog, std::unique_ptr<ImageLoader> loader)
+    : catalog_(catalog), loader_(std::move(loader)) {
+    if (!loader_) loader_ = std::make_unique<PngHeaderLoader>();
+}
+
+TextureCache::~TextureCache() {
+    for (auto& [name, entry] : textures_) releaseHandle(*entry.texture);
+}
+
+const Texture* TextureCache::get(std::string_view name) {
+    auto it = textures_.find(name);
+    if (it == textures_.end()) {
+        auto texture = std::make_unique<Texture>();
+        texture->name = std::string(name);
+        texture->id = ++lastId_;
+        it = textures_.emplace(std::string(name), Entry{std::move(texture)}).first;
+    }
+    Entry& entry = it->second;
+    if (!entry.current) {
+        make(*entry.texture);
+        entry.current = true;
+    }
+    if (entry.texture->kind == Texture::Missing) noteMiss(entry);
+    return entry.texture.get();
+}
+
+void TextureCache::removeAll() {
+    for (auto& [name, entry] : textures_) {
+        releaseHandle(*entry.texture);
+        entry.current = false;
+    }
+}
+
+void TextureCache::make(Texture& texture) {
+    if (auto file = catalog_.resolveFile(texture.name)) {
+        if (auto size = loader_->probe(*file)) {
+            texture.kind = Texture::Image;
+            texture.size = *size;
+            texture.handle = loader_->load(*file);
+            return;
+        }
+    }
+    if (auto size = catalog_.lookup(texture.name)) {
+        texture.kind = Texture::Placeholder;
+        texture.size = *size;
+        return;
+    }
+    texture.kind = Texture::Missing;
+    texture.size = Size();
+}
+
+void TextureCache::releaseHandle(Texture& texture) {
+    if (texture.handle) loader_->release(texture.handle);
+    texture.handle = nullptr;
+}
+
+void TextureCache::noteMiss(Entry& entry) {
+    ++missingCount_;
+    if (entry.missReported) return;
+    entry.missReported = true;
+    missingNames_.push_back(entry.texture->name);
+    if (missObserver_) missObserver_(entry.texture->name);
+}
+
+}  // namespace eng

@@ -1,0 +1,108 @@
+// Textures by picture name, made on first use: the real image file when the
+// asset root has one, otherwise a placeholder of the catalog size, otherwise a
+// Missing texture of size zero (the sprite shows nothing) and the miss is
+// counted so tests can demand none.
+//
+// Sprites keep plain `const Texture*`, so a Texture lives as long as its cache:
+// removeAll() only releases the renderer handles and marks every texture to be
+// made again on its next get(), in place, at the same address.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/AssetCatalog.h"
+#include "core/Math.h"
+
+namespace eng {
+
+struct Texture {
+    enum Kind { Image, Placeholder, Missing };
+
+    std::string name;
+    Size size;
+    Kind kind = Missing;
+    int id = 0;              // unique within its cache, from 1
+    void* handle = nullptr;  // owned by the renderer; null when headless
+};
+
+// Turns image files into textures. The default reads only the PNG header and
+// makes no renderer handle; the platform layer supplies one that decodes.
+class ImageLoader {
+  public:
+    virtual ~ImageLoader();
+    // The image's size in pixels, or nothing when the file is not an image this
+    // loader understands.
+    virtual std::optional<Size> probe(const std::filesystem::path& file) = 0;
+    // A renderer handle for a file probe() accepted; may be null.
+    virtual void* load(const std::filesystem::path& file) = 0;
+    // Gives back a non-null handle that load() returned.
+    virtual void release(void* handle) = 0;
+};
+
+// Headless loader: width and height from a PNG's IHDR chunk, no decoding.
+class PngHeaderLoader : public ImageLoader {
+  public:
+    std::optional<Size> probe(const std::filesystem::path& file) override;
+    void* load(const std::filesystem::path& /*file*/) override { return nullptr; }
+    void release(void* /*handle*/) override {}
+};
+
+// The size a PNG's header gives, or nothing when the bytes are not the start
+// of a valid PNG.
+std::optional<Size> readPngSize(std::string_view bytes);
+
+class TextureCache {
+  public:
+    using MissObserver = std::function<void(const std::string& name)>;
+
+    // With no loader given, a PngHeaderLoader is used.
+    explicit TextureCache(const AssetCatalog& catalog, std::unique_ptr<ImageLoader> loader = {});
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // Never null; the pointer stays valid for the life of the cache. An image
+    // file that exists but cannot be read falls back to the placeholder.
+    const Texture* get(std::string_view name);
+
+    // Releases every renderer handle; each texture is made again on its next
+    // get(). The miss list is kept.
+    void removeAll();
+
+    std::size_t textureCount() const { return textures_.size(); }
+    // Every get() that found neither a file nor a catalog entry.
+    std::size_t missingCount() const { return missingCount_; }
+    // Each missing name once, in the order first asked for.
+    const std::vector<std::string>& missingNames() const { return missingNames_; }
+    // Called the first time each name turns out to be missing.
+    void setMissObserver(MissObserver observer) { missObserver_ = std::move(observer); }
+
+  private:
+    struct Entry {
+        std::unique_ptr<Texture> texture;
+        bool current = false;       // false until made, and again after removeAll()
+        bool missReported = false;  // already in missingNames_
+    };
+
+    void make(Texture& texture);
+    void releaseHandle(Texture& texture);
+    void noteMiss(Entry& entry);
+
+    const AssetCatalog& catalog_;
+    std::unique_ptr<ImageLoader> loader_;
+    std::map<std::string, Entry, std::less<>> textures_;
+    int lastId_ = 0;
+    std::size_t missingCount_ = 0;
+    std::vector<std::string> missingNames_;
+    MissObserver missObserver_;
+};
+
+}  // namespace eng

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds and runs the whole test suite twice: the normal build and the
+# AddressSanitizer + UndefinedBehaviorSanitizer build. Then gives each fuzzer a
+# short run. Set DENTIST_FUZZ_SECONDS=0 to skip the fuzzers.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+./scripts/setup.sh
+
+jobs=$(nproc)
+for preset in default sanitize; do
+    echo "== $preset build ==" >&2
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset" -j "$jobs"
+    ctest --preset "$preset" -j "$jobs"
+done
+
+fuzz_seconds=${DENTIST_FUZZ_SECONDS:-60}
+if [ "$fuzz_seconds" -gt 0 ]; then
+    ./scripts/fuzz.sh "$fuzz_seconds"
+fi
