@@ -34,15 +34,15 @@ void InputDispatcher::dispatchTouch(Node* root, TouchPhase phase, Vec2 location)
         touch_ = {location, location, location};
         active_ = true;
         claimed_.clear();
-        std::vector<Node*> order;
-        collectInDrawOrder(root, order);
-        std::vector<TouchListener*> candidates;
-        for (auto it = order.rbegin(); it != order.rend(); ++it)
-            for (const auto& l : (*it)->touchListeners()) candidates.push_back(l.get());
+        order_.clear();
+        collectInDrawOrder(root, order_);
+        candidates_.clear();
+        for (auto it = order_.rbegin(); it != order_.rend(); ++it)
+            for (const auto& l : (*it)->touchListeners()) candidates_.push_back(l.get());
         // Listeners forget themselves when destroyed; a began handler may
         // remove nodes, so each candidate is checked again before its call.
-        for (size_t i = 0; i < candidates.size(); ++i) {
-            TouchListener* l = candidates[i];
+        for (size_t i = 0; i < candidates_.size(); ++i) {
+            TouchListener* l = candidates_[i];
             if (!l || !deliverable(l) || !l->onBegan) continue;
             claimed_.push_back(l);
             const bool claims = l->onBegan(touch_);
@@ -53,6 +53,7 @@ void InputDispatcher::dispatchTouch(Node* root, TouchPhase phase, Vec2 location)
             }
             if (pos != claimed_.end() && l->swallow) break;
         }
+        candidates_.clear();
         return;
     }
     if (!active_) return;
@@ -90,6 +91,8 @@ void InputDispatcher::cancelTouch() {
 
 void InputDispatcher::forget(TouchListener* listener) {
     std::erase(claimed_, listener);
+    std::replace(candidates_.begin(), candidates_.end(), listener,
+                 static_cast<TouchListener*>(nullptr));
 }
 
 void InputDispatcher::dispatchKey(Node* root, KeyCode key, bool pressed) {

@@ -54,6 +54,9 @@ class InputDispatcher {
 
   private:
     std::vector<TouchListener*> claimed_;
+    // Scratch lists kept between touches so a touch allocates nothing.
+    std::vector<Node*> order_;
+    std::vector<TouchListener*> candidates_;
     Touch touch_;
     bool active_ = false;
 };

@@ -93,10 +93,12 @@ AffineTransform Node::nodeToParentTransform() const {
     const Vec2 anchorPts{anchor_.x * contentSize_.width, anchor_.y * contentSize_.height};
     Vec2 pos = position_;
     if (ignoreAnchor_) pos += anchorPts;
-    return AffineTransform::translation(pos.x, pos.y) *
-           AffineTransform::rotationDegrees(rotation_) *
-           AffineTransform::scaling(scaleX_, scaleY_) *
-           AffineTransform::translation(-anchorPts.x, -anchorPts.y);
+    // Most nodes are not rotated: skip the trigonometry for them.
+    AffineTransform t{scaleX_, 0, 0, scaleY_, 0, 0};
+    if (rotation_ != 0) t = AffineTransform::rotationDegrees(rotation_) * t;
+    t.tx = pos.x - (t.a * anchorPts.x + t.c * anchorPts.y);
+    t.ty = pos.y - (t.b * anchorPts.x + t.d * anchorPts.y);
+    return t;
 }
 
 AffineTransform Node::nodeToWorldTransform() const {
