@@ -7,6 +7,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libpugixml-dev zlib1g-dev
     clang libclang-rt-14-dev
+    openjdk-17-jdk-headless
 )
 
 missing=()

@@ -6,6 +6,7 @@
 #include "core/AssetCatalog.h"
 #include "core/AudioEngine.h"
 #include "core/MemoryKeyValueStore.h"
+#include "core/ParticleSystem.h"
 #include "core/Random.h"
 #include "core/Scene.h"
 #include "core/TextureCache.h"
@@ -43,7 +44,9 @@ void Director::reset() {
     audio_.reset();
     store_.reset();
     random_.reset();
+    particles_.reset();
     renderer_.reset();
+    viewName_.clear();
     frameSize_ = {768, 1024};
     designSize_ = {768, 1024};
     hasDesign_ = false;
@@ -260,6 +263,11 @@ KeyValueStore& Director::store() {
 Random& Director::random() {
     if (!random_) random_ = std::make_unique<Random>(1);
     return *random_;
+}
+
+ParticleLibrary& Director::particles() {
+    if (!particles_) particles_ = std::make_unique<ParticleLibrary>();
+    return *particles_;
 }
 
 void Director::setAssetCatalog(std::unique_ptr<AssetCatalog> catalog) {

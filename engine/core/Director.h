@@ -24,6 +24,7 @@ class KeyValueStore;
 class TextureCache;
 class AssetCatalog;
 class Random;
+class ParticleLibrary;
 
 struct SceneEvent {
     enum class Kind { Run, Replace, Push, Pop };
@@ -67,6 +68,11 @@ class Director {
     Vec2 windowToDesign(Vec2 pixels) const;
     Vec2 designToWindow(Vec2 point) const;
 
+    // The host's view: the window the engine draws into.
+    bool hasView() const { return !viewName_.empty(); }
+    void createView(std::string name) { viewName_ = name.empty() ? "view" : std::move(name); }
+    const std::string& viewName() const { return viewName_; }
+
     void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
     double animationInterval() const { return animationInterval_; }
     void setDisplayStats(bool on) { displayStats_ = on; }
@@ -104,6 +110,7 @@ class Director {
     AudioEngine& audio();
     KeyValueStore& store();
     Random& random();
+    ParticleLibrary& particles();
     Renderer* renderer() const { return renderer_.get(); }
 
     void setAssetCatalog(std::unique_ptr<AssetCatalog> catalog);
@@ -147,8 +154,10 @@ class Director {
     std::unique_ptr<AudioEngine> audio_;
     std::unique_ptr<KeyValueStore> store_;
     std::unique_ptr<Random> random_;
+    std::unique_ptr<ParticleLibrary> particles_;
     std::unique_ptr<Renderer> renderer_;
 
+    std::string viewName_;
     Size frameSize_{768, 1024};
     Size designSize_{768, 1024};
     bool hasDesign_ = false;

@@ -117,7 +117,8 @@ float clampToRange(double v, Range r) {
 }
 
 int clampToInt(double v, int lo, int hi) {
-    return static_cast<int>(std::lround(std::clamp(v, static_cast<double>(lo), static_cast<double>(hi))));
+    return static_cast<int>(
+        std::lround(std::clamp(v, static_cast<double>(lo), static_cast<double>(hi))));
 }
 
 pugi::xml_node nextElement(pugi::xml_node node) {

@@ -32,9 +32,10 @@ struct ParticleConfig {
     static constexpr int kGlSrcAlpha = 770;
     static constexpr int kGlOneMinusSrcAlpha = 771;
 
-    int maxParticles = 0;         // [0, kMaxParticlesLimit], rounded
-    float duration = kEndless;    // seconds of emission; any negative value means endless
-    EmitterMode emitterMode = EmitterMode::Gravity;  // emitterType 1 is radial, anything else gravity
+    int maxParticles = 0;       // [0, kMaxParticlesLimit], rounded
+    float duration = kEndless;  // seconds of emission; any negative value means endless
+    EmitterMode emitterMode =
+        EmitterMode::Gravity;  // emitterType 1 is radial, anything else gravity
 
     // Degrees, counter-clockwise from +x (90 points up).
     float angle = 0;

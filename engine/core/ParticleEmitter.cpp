@@ -12,7 +12,14 @@ namespace {
 
 constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180.0f;
 
-float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
+
+Vec2 turnFor(float angularSpeed, float dt) {
+    const float radians = angularSpeed * dt;
+    return {std::cos(radians), std::sin(radians)};
+}
 
 }  // namespace
 
@@ -72,8 +79,14 @@ float ParticleEmitter::variance() {
     return static_cast<float>(static_cast<double>(random_()) * (2.0 / 4294967295.0) - 1.0);
 }
 
+void ParticleEmitter::prepareTurns(float dt) {
+    turnDt_ = dt;
+    for (Particle& p : particles_) p.turn = turnFor(p.angularSpeed, dt);
+}
+
 void ParticleEmitter::advance(float dt) {
     const bool gravityMode = config_.emitterMode == EmitterMode::Gravity;
+    if (!gravityMode && dt != turnDt_) prepareTurns(dt);
     const Vec2 gravity = config_.gravity;
     std::size_t i = 0;
     while (i < particles_.size()) {
@@ -93,9 +106,12 @@ void ParticleEmitter::advance(float dt) {
             p.velocity += (gravity + radial * p.radialAccel + tangential * p.tangentialAccel) * dt;
             p.offset += p.velocity * dt;
         } else {
-            p.angle += p.angularSpeed * dt;
+            const Vec2 d = p.direction;
+            const Vec2 turned{d.x * p.turn.x - d.y * p.turn.y, d.x * p.turn.y + d.y * p.turn.x};
+            // One Newton step back to unit length stops rounding from growing the circle.
+            p.direction = turned * ((3.0f - (turned.x * turned.x + turned.y * turned.y)) * 0.5f);
             p.radius += p.deltaRadius * dt;
-            p.offset = p.centre + Vec2{std::cos(p.angle), std::sin(p.angle)} * p.radius;
+            p.offset = p.centre + p.direction * p.radius;
         }
 
         p.color.r += p.deltaColor.r * dt;
@@ -132,7 +148,9 @@ void ParticleEmitter::spawn() {
     Particle p;
 
     const float life = std::max(0.0f, c.particleLifespan + c.particleLifespanVariance * variance());
-    const float perSecond = life > 0 ? 1.0f / life : 0.0f;
+    // Below a microsecond the rates of change would overflow; such a particle
+    // dies on its first step anyway.
+    const float perSecond = life > 1e-6f ? 1.0f / life : 0.0f;
     p.timeToLive = life;
     p.origin = source_;
     const float jitterX = c.sourcePositionVariance.x * variance();
@@ -149,10 +167,9 @@ void ParticleEmitter::spawn() {
     const Color4F startColor = varied(c.startColor, c.startColorVariance);
     const Color4F finishColor = varied(c.finishColor, c.finishColorVariance);
     p.color = startColor;
-    p.deltaColor = {(finishColor.r - startColor.r) * perSecond,
-                    (finishColor.g - startColor.g) * perSecond,
-                    (finishColor.b - startColor.b) * perSecond,
-                    (finishColor.a - startColor.a) * perSecond};
+    p.deltaColor = {
+        (finishColor.r - startColor.r) * perSecond, (finishColor.g - startColor.g) * perSecond,
+        (finishColor.b - startColor.b) * perSecond, (finishColor.a - startColor.a) * perSecond};
 
     const float startSize =
         std::max(0.0f, c.startParticleSize + c.startParticleSizeVariance * variance());
@@ -181,10 +198,11 @@ void ParticleEmitter::spawn() {
         const float endRadius = std::max(0.0f, c.minRadius + c.minRadiusVariance * variance());
         const float degreesPerSecond = c.rotatePerSecond + c.rotatePerSecondVariance * variance();
         p.centre = jitter;
-        p.angle = angle;
+        p.direction = direction;
         p.radius = startRadius;
         p.deltaRadius = (endRadius - startRadius) * perSecond;
         p.angularSpeed = degreesPerSecond * kRadiansPerDegree;
+        p.turn = turnFor(p.angularSpeed, turnDt_);
         p.offset = jitter + direction * startRadius;
     }
     particles_.push_back(p);

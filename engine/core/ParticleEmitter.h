@@ -42,17 +42,18 @@ struct Particle {
     float radialAccel = 0;
     float tangentialAccel = 0;
 
-    // Radial mode, angles in radians. The particle circles centre, which is
-    // its emit origin shifted by the source position variance.
+    // Radial mode. The particle circles centre (its emit origin shifted by the
+    // source position variance) at radius along the unit vector direction.
     Vec2 centre;
-    float angle = 0;
-    float angularSpeed = 0;
+    Vec2 direction{1, 0};
+    float angularSpeed = 0;  // radians per second, counter-clockwise
+    Vec2 turn{1, 0};         // cos and sin of the angle turned in one step
     float radius = 0;
     float deltaRadius = 0;
 };
 
 class ParticleEmitter {
-public:
+  public:
     // Uniform 32-bit numbers, e.g. [&rng] { return rng.next(); } over eng::Random.
     // An empty source gives every variance its middle value.
     using RandomSource = std::function<uint32_t()>;
@@ -97,11 +98,12 @@ public:
     // Seconds since the last reset.
     double elapsed() const { return elapsed_; }
 
-private:
+  private:
     float variance();  // uniform in [-1, 1]
     void advance(float dt);
     void emit(float dt);
     void spawn();
+    void prepareTurns(float dt);
 
     ParticleConfig config_;
     RandomSource random_;
@@ -113,6 +115,9 @@ private:
     bool active_ = false;
     double elapsed_ = 0;
     double emitCounter_ = 0;
+    // The step the particles' turns are worked out for. Steps are fixed in
+    // practice, so sine and cosine are needed only when a particle is born.
+    float turnDt_ = 0;
 };
 
 }  // namespace eng

@@ -46,20 +46,27 @@ const std::vector<FloatKeyCase>& floatKeys() {
         {"speedVariance", [](const ParticleConfig& c) { return c.speedVariance; }},
         {"sourcePositionx", [](const ParticleConfig& c) { return c.sourcePosition.x; }},
         {"sourcePositiony", [](const ParticleConfig& c) { return c.sourcePosition.y; }},
-        {"sourcePositionVariancex", [](const ParticleConfig& c) { return c.sourcePositionVariance.x; }},
-        {"sourcePositionVariancey", [](const ParticleConfig& c) { return c.sourcePositionVariance.y; }},
+        {"sourcePositionVariancex",
+         [](const ParticleConfig& c) { return c.sourcePositionVariance.x; }},
+        {"sourcePositionVariancey",
+         [](const ParticleConfig& c) { return c.sourcePositionVariance.y; }},
         {"particleLifespan", [](const ParticleConfig& c) { return c.particleLifespan; }},
-        {"particleLifespanVariance", [](const ParticleConfig& c) { return c.particleLifespanVariance; }},
+        {"particleLifespanVariance",
+         [](const ParticleConfig& c) { return c.particleLifespanVariance; }},
         {"gravityx", [](const ParticleConfig& c) { return c.gravity.x; }},
         {"gravityy", [](const ParticleConfig& c) { return c.gravity.y; }},
         {"radialAcceleration", [](const ParticleConfig& c) { return c.radialAcceleration; }},
         {"radialAccelVariance", [](const ParticleConfig& c) { return c.radialAccelVariance; }},
-        {"tangentialAcceleration", [](const ParticleConfig& c) { return c.tangentialAcceleration; }},
-        {"tangentialAccelVariance", [](const ParticleConfig& c) { return c.tangentialAccelVariance; }},
+        {"tangentialAcceleration",
+         [](const ParticleConfig& c) { return c.tangentialAcceleration; }},
+        {"tangentialAccelVariance",
+         [](const ParticleConfig& c) { return c.tangentialAccelVariance; }},
         {"startParticleSize", [](const ParticleConfig& c) { return c.startParticleSize; }},
-        {"startParticleSizeVariance", [](const ParticleConfig& c) { return c.startParticleSizeVariance; }},
+        {"startParticleSizeVariance",
+         [](const ParticleConfig& c) { return c.startParticleSizeVariance; }},
         {"finishParticleSize", [](const ParticleConfig& c) { return c.finishParticleSize; }},
-        {"finishParticleSizeVariance", [](const ParticleConfig& c) { return c.finishParticleSizeVariance; }},
+        {"finishParticleSizeVariance",
+         [](const ParticleConfig& c) { return c.finishParticleSizeVariance; }},
         {"rotationStart", [](const ParticleConfig& c) { return c.rotationStart; }},
         {"rotationStartVariance", [](const ParticleConfig& c) { return c.rotationStartVariance; }},
         {"rotationEnd", [](const ParticleConfig& c) { return c.rotationEnd; }},
@@ -69,7 +76,8 @@ const std::vector<FloatKeyCase>& floatKeys() {
         {"minRadius", [](const ParticleConfig& c) { return c.minRadius; }},
         {"minRadiusVariance", [](const ParticleConfig& c) { return c.minRadiusVariance; }},
         {"rotatePerSecond", [](const ParticleConfig& c) { return c.rotatePerSecond; }},
-        {"rotatePerSecondVariance", [](const ParticleConfig& c) { return c.rotatePerSecondVariance; }},
+        {"rotatePerSecondVariance",
+         [](const ParticleConfig& c) { return c.rotatePerSecondVariance; }},
     };
     return keys;
 }
@@ -80,15 +88,17 @@ std::vector<FloatKeyCase> colourKeys() {
         {"startColorVariance", &ParticleConfig::startColorVariance},
         {"finishColor", &ParticleConfig::finishColor},
         {"finishColorVariance", &ParticleConfig::finishColorVariance}};
-    const std::pair<const char*, float Color4F::*> channels[] = {
-        {"Red", &Color4F::r}, {"Green", &Color4F::g}, {"Blue", &Color4F::b}, {"Alpha", &Color4F::a}};
+    const std::pair<const char*, float Color4F::*> channels[] = {{"Red", &Color4F::r},
+                                                                 {"Green", &Color4F::g},
+                                                                 {"Blue", &Color4F::b},
+                                                                 {"Alpha", &Color4F::a}};
     std::vector<FloatKeyCase> keys;
     for (const auto& [colourName, colour] : colours) {
         for (const auto& [channelName, channel] : channels) {
-            keys.push_back({std::string(colourName) + channelName,
-                            [colour, channel](const ParticleConfig& c) {
-                                return static_cast<double>(c.*colour.*channel);
-                            }});
+            keys.push_back(
+                {std::string(colourName) + channelName, [colour, channel](const ParticleConfig& c) {
+                     return static_cast<double>(c.*colour.*channel);
+                 }});
         }
     }
     return keys;
@@ -143,7 +153,8 @@ const double kDefaultLifespan = ParticleConfig{}.particleLifespan;
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, ParticleConfigValueForm,
-    testing::Values(ValueFormCase{"<real>12.5</real>", 12.5}, ValueFormCase{"<integer>7</integer>", 7},
+    testing::Values(ValueFormCase{"<real>12.5</real>", 12.5},
+                    ValueFormCase{"<integer>7</integer>", 7},
                     ValueFormCase{"<integer>2.25</integer>", 2.25},
                     ValueFormCase{"<string>3.25</string>", 3.25},
                     ValueFormCase{"<string>  4e1 \n</string>", 40},
@@ -176,9 +187,15 @@ TEST_P(ParticleConfigClamp, KeepsValuesInRange) {
     EXPECT_DOUBLE_EQ(t.get(c), t.expected) << t.key << " = " << t.valueXml;
 }
 
-double maxParticlesOf(const ParticleConfig& c) { return c.maxParticles; }
-double modeOf(const ParticleConfig& c) { return static_cast<double>(c.emitterMode); }
-double blendDestOf(const ParticleConfig& c) { return c.blendFuncDestination; }
+double maxParticlesOf(const ParticleConfig& c) {
+    return c.maxParticles;
+}
+double modeOf(const ParticleConfig& c) {
+    return static_cast<double>(c.emitterMode);
+}
+double blendDestOf(const ParticleConfig& c) {
+    return c.blendFuncDestination;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Ranges, ParticleConfigClamp,
@@ -188,7 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
         ClampCase{"maxParticles", "<integer>-5</integer>", maxParticlesOf, 0},
         ClampCase{"maxParticles", "<real>12.6</real>", maxParticlesOf, 13},
         ClampCase{"maxParticles", "<string>250</string>", maxParticlesOf, 250},
-        ClampCase{"particleLifespan", "<real>-2</real>", [](auto& c) { return c.particleLifespan; }, 0},
+        ClampCase{"particleLifespan", "<real>-2</real>", [](auto& c) { return c.particleLifespan; },
+                  0},
         ClampCase{"startParticleSize", "<real>-3</real>",
                   [](auto& c) { return c.startParticleSize; }, 0},
         ClampCase{"maxRadius", "<real>-3</real>", [](auto& c) { return c.maxRadius; }, 0},
@@ -263,8 +281,8 @@ INSTANTIATE_TEST_SUITE_P(Inputs, ParticleConfigNotAConfig,
                                          "<?xml version=\"1.0\"?>"));
 
 TEST(ParticleConfigParse, AdditiveWhenTheDestinationFactorIsOne) {
-    EXPECT_TRUE(parseOrFail(plistWith(entry("blendFuncDestination", "<integer>1</integer>")))
-                    .isAdditive());
+    EXPECT_TRUE(
+        parseOrFail(plistWith(entry("blendFuncDestination", "<integer>1</integer>"))).isAdditive());
     EXPECT_FALSE(ParticleConfig{}.isAdditive());
 }
 
@@ -280,11 +298,12 @@ TEST(ParticleConfigRate, KeepsMaxParticlesAlive) {
 }
 
 class ParticleConfigFile : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = std::filesystem::temp_directory_path() /
-               ("particle_config_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "_" + testing::UnitTest::GetInstance()->current_test_info()->name());
+               ("particle_config_" +
+                std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir_);
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
@@ -300,8 +319,8 @@ protected:
 
 TEST_F(ParticleConfigFile, LoadsAWrittenFile) {
     bool ok = false;
-    const ParticleConfig c =
-        loadParticleFile(write("a.plist", plistWith(entry("maxParticles", "<integer>9</integer>"))), &ok);
+    const ParticleConfig c = loadParticleFile(
+        write("a.plist", plistWith(entry("maxParticles", "<integer>9</integer>"))), &ok);
     EXPECT_TRUE(ok);
     EXPECT_EQ(c.maxParticles, 9);
 }
@@ -347,13 +366,11 @@ TEST_P(ParticleConfigShipped, LoadsOurParticleFiles) {
     EXPECT_FALSE(c.textureFileName.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, ParticleConfigShipped,
-                         testing::Values(ShippedFileCase{"star_burst.plist", EmitterMode::Gravity,
-                                                         false, true},
-                                         ShippedFileCase{"sparkle_radial.plist",
-                                                         EmitterMode::Radial, true, true},
-                                         ShippedFileCase{"bubbles.plist", EmitterMode::Gravity,
-                                                         true, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Files, ParticleConfigShipped,
+    testing::Values(ShippedFileCase{"star_burst.plist", EmitterMode::Gravity, false, true},
+                    ShippedFileCase{"sparkle_radial.plist", EmitterMode::Radial, true, true},
+                    ShippedFileCase{"bubbles.plist", EmitterMode::Gravity, true, false}));
 
 }  // namespace
 }  // namespace eng

@@ -1,0 +1,51 @@
+// The screen table and the level mapping.
+#include "shell/Screens.h"
+
+#include <map>
+
+#include "shell/coin_panal.h"
+
+namespace {
+
+std::map<std::string, ScreenFactory>& table() {
+    static std::map<std::string, ScreenFactory> screens = {
+        {"coin_panal", [] { return coin_panal::createScene(); }},
+    };
+    return screens;
+}
+
+// Level n opens the scene of entry n.
+constexpr const char* kLevelScenes[] = {
+    nullptr,       "teeth_bonding", "braces_view",    "root_canel", "tooth_paste_making",
+    "toung_clean", "TonsilView",    "ClinicCleaning",
+};
+
+}  // namespace
+
+std::unique_ptr<eng::Scene> createScreen(const std::string& className) {
+    const auto it = table().find(className);
+    if (it == table().end()) return nullptr;
+    return it->second();
+}
+
+bool isKnownScreen(const std::string& className) {
+    return table().contains(className);
+}
+
+void registerScreen(const std::string& className, ScreenFactory factory) {
+    table()[className] = std::move(factory);
+}
+
+void unregisterScreen(const std::string& className) {
+    table().erase(className);
+}
+
+const char* levelSceneClass(int level) {
+    if (level < 1 || level > 7) return nullptr;
+    return kLevelScenes[level];
+}
+
+std::unique_ptr<eng::Scene> createLevelScene(int level) {
+    const char* name = levelSceneClass(level);
+    return name ? createScreen(name) : nullptr;
+}

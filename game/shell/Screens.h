@@ -1,0 +1,23 @@
+// Every screen and treatment scene by class name, and the level → scene
+// mapping. Screens that have not been built yet are simply not listed.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/Scene.h"
+
+using ScreenFactory = std::function<std::unique_ptr<eng::Scene>()>;
+
+// A new scene of the screen class `className`, or null for an unknown class.
+std::unique_ptr<eng::Scene> createScreen(const std::string& className);
+bool isKnownScreen(const std::string& className);
+// Tests add scenes of their own.
+void registerScreen(const std::string& className, ScreenFactory factory);
+void unregisterScreen(const std::string& className);
+
+// The treatment scene that starts `level` (1 … 7), or null when that level has
+// no scene.
+std::unique_ptr<eng::Scene> createLevelScene(int level);
+const char* levelSceneClass(int level);

@@ -1,0 +1,154 @@
+// The members every treatment scene shares.
+#include "shell/TreatmentScene.h"
+
+#include "ads/Orvane.h"
+#include "core/AudioEngine.h"
+#include "core/Director.h"
+#include "core/Random.h"
+#include "shell/AppDelegate.h"
+#include "shell/DesignSpace.h"
+#include "shell/coin_panal.h"
+
+using namespace eng;
+
+namespace {
+constexpr const char* kPraise[] = {
+    "amazing.mp3",
+    "awesome.mp3",
+    "perfect.mp3",
+    "fantastic.mp3",
+    "great.mp3",
+    "welldone.mp3",
+    "wonderful.mp3",
+    "you_are_very_telented.mp3",
+    "you_have_got_skills.mp3",
+    "excellent.mp3",
+};
+}  // namespace
+
+TreatmentScene::TreatmentScene(const TreatmentTable& table) : table_(table) {
+    if (table_.removeListenerFirst) Orvane::removeOrvaneRewardListener();
+    panel_ = add(std::make_unique<coin_panal>(), 100);
+    if (table_.panelSlot) *table_.panelSlot = panel_;
+    if (!table_.removeListenerFirst) Orvane::removeOrvaneRewardListener();
+    AppDelegate::GetBannerHeight(this);
+    runAction(act::repeatForever(
+        act::seq(act::delay(1.0f), act::call([this] { AppDelegate::GetBannerHeight(this); }))));
+
+    // Never on screen and never touched: the panel has the buttons the player sees.
+    add(Sprite::create("More.png"))->setPosition(design::point(0, 0, -1000, -1000));
+    add(Sprite::create("level_btn.png"))->setPosition(design::point(768, 1024, 1000, 1000));
+
+    auto touch = std::make_unique<TouchListener>();
+    touch->onBegan = [this](const Touch& t) {
+        touchPoint = convertToNodeSpace(t.location);
+        if (busy) return true;
+        touchBegan();
+        return true;
+    };
+    touch->onMoved = [this](const Touch& t) {
+        touchPoint = convertToNodeSpace(t.location);
+        touchMoved();
+    };
+    touch->onEnded = [this](const Touch& t) {
+        touchPoint = convertToNodeSpace(t.location);
+        touchEnded();
+    };
+    touch->onCancelled = touch->onEnded;
+    addTouchListener(std::move(touch));
+}
+
+TreatmentScene::~TreatmentScene() {
+    if (table_.panelSlot && *table_.panelSlot == panel_) *table_.panelSlot = nullptr;
+}
+
+void TreatmentScene::after(float delay, const char* name, void (TreatmentScene::*member)(float)) {
+    scheduleOnce(
+        name, [this, member] { (this->*member)(0); }, delay);
+}
+
+void TreatmentScene::playEffect(const char* file) {
+    Director::instance().audio().playEffect(file);
+}
+
+void TreatmentScene::callhandpointer(float) {
+    if (!hand) return;
+    hand->stopAllActions();
+    hand->setPosition(hintStart);
+    hand->setVisible(true);
+    hand->runAction(act::repeatForever(
+        act::seq(act::delay(0.5f), act::moveTo(1.0f, hintEnd), act::delay(0.5f), act::hide(),
+                 act::moveTo(0.1f, hintStart), act::delay(0.5f), act::show())));
+}
+
+void TreatmentScene::hand_repeat(float) {
+    if (!hand) return;
+    hand->runAction(
+        act::repeatForever(act::seq(act::moveTo(1.0f, hintStart), act::moveTo(1.0f, hintEnd))));
+}
+
+void TreatmentScene::appreciate_sound(float) {
+    const uint32_t r = Director::instance().random().nextMod(11);
+    if (r < 10) playEffect(kPraise[r]);
+}
+
+void TreatmentScene::random_sound(float) {
+    const auto& set = table_.randomSounds;
+    if (set.empty()) return;
+    const uint32_t r = Director::instance().random().nextMod(static_cast<uint32_t>(set.size()));
+    Director::instance().audio().playEffect(set[r]);
+}
+
+void TreatmentScene::touch_manage(float) {
+    busy = 0;
+}
+
+ParticleSystem* TreatmentScene::remember(ParticleSystem* system) {
+    lastParticles_[system->file()] = system;
+    return system;
+}
+
+ParticleSystem* TreatmentScene::lastParticle(const std::string& file) const {
+    const auto it = lastParticles_.find(file);
+    return it == lastParticles_.end() ? nullptr : it->second;
+}
+
+ParticleSystem* TreatmentScene::addBurst(const std::string& file, Vec2 designPoint, float duration,
+                                         int z) {
+    auto system = ParticleSystem::create(file);
+    system->setPosition(design::point(designPoint.x, designPoint.y));
+    system->setScale(design::xFactor(), design::yFactor());
+    system->setDuration(duration);
+    return remember(add(std::move(system), z));
+}
+
+void TreatmentScene::setParticlesPos(float x, float y) {
+    const auto& set = table_.burstFiles;
+    if (!set.empty()) {
+        const uint32_t r = Director::instance().random().nextMod(static_cast<uint32_t>(set.size()));
+        auto system = ParticleSystem::create(set[r]);
+        system->setPosition(design::point(x, y));
+        system->setDuration(0.9f);
+        remember(add(std::move(system), 50));
+        if (set.size() == 3 || set.size() == 5)
+            after(0.1f, "appreciate_sound", &TreatmentScene::appreciate_sound);
+    }
+    playEffect("Change_Sound.mp3");
+}
+
+void TreatmentScene::tool_complete_particle(float) {
+    playEffect("coloring_selected.mp3");
+    const Vec2 at = table_.toolCompletePoint.value_or(Vec2{384, 512});
+    addBurst("success_2.plist", at, 0.5f, 15)->setVisible(true);
+    after(0.1f, "appreciate_sound", &TreatmentScene::appreciate_sound);
+}
+
+void TreatmentScene::end_particle(float) {
+    coin_panal* p = table_.panelSlot ? *table_.panelSlot : panel_;
+    if (p) p->Enter_Next_Btn();
+    addBurst("okicon.plist", {392, 512}, 5.0f, 10);
+    addBurst("effect_juqing01_star01.plist", {512, 512}, ParticleConfig::kEndless, 10);
+    addBurst("effect_juqing03_star01.plist", {377, 427}, 5.0f, 10);
+    playEffect("Claping.mp3");
+    playEffect("cheer.mp3");
+}

@@ -1,0 +1,30 @@
+// Play scripts: one command a line, parsed before anything runs, so a line
+// that cannot be read stops the run before the game starts.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace script {
+
+struct Command {
+    int line = 0;
+    std::string name;               // the command word, e.g. "tap", "expect"
+    std::vector<std::string> args;  // the rest of the line, split on blanks
+    std::vector<double> numbers;    // the numeric arguments, for commands that take them
+};
+
+struct ParseError {
+    int line = 0;
+    std::string message;
+};
+
+struct Script {
+    std::vector<Command> commands;
+    std::optional<ParseError> error;
+};
+
+Script parse(const std::string& text);
+
+}  // namespace script

@@ -1,0 +1,361 @@
+// The headless script runner.
+#include "ScriptRunner.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "AdHost.h"
+#include "core/AudioEngine.h"
+#include "core/Director.h"
+#include "core/MemoryKeyValueStore.h"
+#include "core/ParticleSystem.h"
+#include "core/Random.h"
+#include "core/Scene.h"
+#include "core/Sprite.h"
+#include "core/TextureCache.h"
+#include "render/Renderer.h"
+#include "shell/AppDelegate.h"
+#include "shell/GameState.h"
+#include "shell/Screens.h"
+
+using namespace eng;
+using script::Command;
+
+namespace {
+constexpr float kTick = 1.0f / 60.0f;
+
+std::string sceneEventText(const SceneEvent& e) {
+    switch (e.kind) {
+        case SceneEvent::Kind::Run:
+            return "scene run " + e.className;
+        case SceneEvent::Kind::Replace:
+            return "scene replace " + e.className +
+                   (e.fade > 0 ? " fade " + Trace::seconds(e.fade) : std::string{});
+        case SceneEvent::Kind::Push:
+            return "scene push " + e.className;
+        case SceneEvent::Kind::Pop:
+            return "scene pop";
+    }
+    return "scene";
+}
+
+bool parseBool(const std::string& v, bool& out) {
+    if (v == "true" || v == "1") return out = true, true;
+    if (v == "false" || v == "0") return out = false, true;
+    return false;
+}
+
+bool parseInt(const std::string& v, int& out) {
+    try {
+        size_t used = 0;
+        const long long n = std::stoll(v, &used);
+        if (used != v.size() || n < INT32_MIN || n > INT32_MAX) return false;
+        out = static_cast<int>(n);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+void dumpNode(std::FILE* out, const Node* n, int depth) {
+    std::string label = "Node";
+    if (auto* s = dynamic_cast<const Scene*>(n)) label = "Scene " + s->className();
+    if (auto* s = dynamic_cast<const Sprite*>(n)) label = "Sprite " + s->picture();
+    if (auto* p = dynamic_cast<const ParticleSystem*>(n)) label = "Particles " + p->file();
+    std::fprintf(out, "%*s%s pos=(%.1f,%.1f) scale=(%.3f,%.3f) z=%d opacity=%d %s\n", depth * 2, "",
+                 label.c_str(), n->position().x, n->position().y, n->scaleX(), n->scaleY(),
+                 n->localZOrder(), n->opacity(), n->isVisible() ? "visible" : "hidden");
+    for (const Node* c : n->children()) dumpNode(out, c, depth + 1);
+}
+
+const Sprite* findSprite(Node* root, const std::string& picture) {
+    std::vector<Node*> order;
+    collectInDrawOrder(root, order);
+    for (Node* n : order)
+        if (auto* s = dynamic_cast<Sprite*>(n); s && s->picture() == picture) return s;
+    return nullptr;
+}
+}  // namespace
+
+ScriptRunner::ScriptRunner(std::FILE* out, std::FILE* err) : err_(err), trace_(out) {}
+
+ScriptRunner::~ScriptRunner() {
+    Director::instance().reset();
+    app_.reset();
+    adhost::uninstall();
+    resetGameState();
+}
+
+void ScriptRunner::fail(const Command& c, const std::string& message) {
+    std::fprintf(err_, "script line %d: %s\n", c.line, message.c_str());
+}
+
+void ScriptRunner::prepareEngine() {
+    Director& d = Director::instance();
+    d.reset();
+    resetGameState();
+    d.random().seed(seed_);
+    d.setFrameSize({static_cast<float>(screenW_), static_cast<float>(screenH_)});
+
+    auto audio = std::make_unique<RecordingAudioEngine>();
+    audio->setObserver([this](const AudioCall& call) {
+        if (call.kind == AudioCall::Kind::EffectPlay) soundsSinceCheck_.push_back(call.file);
+        trace_.event(traceLine(call));
+    });
+    d.setAudioEngine(std::move(audio));
+
+    auto store = std::make_unique<MemoryKeyValueStore>();
+    for (const auto& [key, value] : presets_) {
+        bool b = false;
+        int i = 0;
+        if (parseInt(value, i))
+            store->setInteger(key, i);
+        else if (parseBool(value, b))
+            store->setBool(key, b);
+    }
+    store->setWriteObserver([this](const std::string& key, const std::string& value) {
+        trace_.event("store " + key + "=" + value);
+    });
+    d.setKeyValueStore(std::move(store));
+
+    d.textureCache().setMissObserver(
+        [this](const std::string& name) { trace_.event("missing picture " + name); });
+    d.particles().setMissObserver(
+        [this](const std::string& name) { trace_.event("missing particle " + name); });
+    d.setSceneObserver([this](const SceneEvent& e) { trace_.event(sceneEventText(e)); });
+    d.setEndHandler([this] {
+        trace_.event("exit");
+        exited_ = true;
+    });
+    if (rendererFactory_) d.setRenderer(rendererFactory_());
+
+    adhost::install(adOptions_, [this](const std::string& line) { trace_.event("ad " + line); });
+}
+
+void ScriptRunner::boot(bool withSplash) {
+    prepareEngine();
+    app_ = std::make_unique<AppDelegate>();
+    app_->launch(withSplash);
+    started_ = true;
+}
+
+void ScriptRunner::tick(int n) {
+    for (int i = 0; i < n && !exited_; ++i) {
+        Director::instance().tick(kTick);
+        adhost::pump();
+    }
+}
+
+void ScriptRunner::touch(int phase, double x, double y) {
+    Director::instance().touch(static_cast<TouchPhase>(phase),
+                               {static_cast<float>(x), static_cast<float>(y)});
+}
+
+void ScriptRunner::dump() {
+    Scene* s = Director::instance().runningScene();
+    if (s) dumpNode(trace_.stream(), s, 0);
+}
+
+ScriptRunner::Outcome ScriptRunner::setVariable(const Command& c) {
+    const std::string& name = c.args[0];
+    const std::string& value = c.args[1];
+    int i = 0;
+    bool b = false;
+    if (name == "LEVELNO" && parseInt(value, i))
+        LEVELNO = i;
+    else if (name == "charactermanage" && parseInt(value, i))
+        charactermanage = i;
+    else if (name == "paste_extern" && parseInt(value, i))
+        paste_extern = i;
+    else if (name == "open_check" && parseInt(value, i))
+        open_check = i;
+    else if (name == "LockManage" && parseBool(value, b))
+        LockManage = b;
+    else if (name == "RateUsManage" && parseBool(value, b))
+        RateUsManage = b;
+    else {
+        fail(c, "cannot set " + name + " to '" + value + "'");
+        return Outcome::Error;
+    }
+    return Outcome::Next;
+}
+
+ScriptRunner::Outcome ScriptRunner::expectNode(const Command& c) {
+    const std::string& picture = c.args[1];
+    std::string want = "node " + picture;
+    for (size_t i = 2; i < c.args.size(); ++i) want += " " + c.args[i];
+    Scene* scene = Director::instance().runningScene();
+    const Sprite* s = scene ? findSprite(scene, picture) : nullptr;
+    std::string problem;
+    if (!s) problem = "no such sprite";
+    for (size_t i = 2; s && problem.empty() && i < c.args.size(); ++i) {
+        const std::string& w = c.args[i];
+        if (w == "visible" && !s->isVisible()) problem = "it is hidden";
+        if (w == "hidden" && s->isVisible()) problem = "it is visible";
+        if (w == "at") {
+            const double x = std::stod(c.args[i + 1]);
+            const double y = std::stod(c.args[i + 2]);
+            i += 2;
+            if (std::fabs(s->position().x - x) > 0.5 || std::fabs(s->position().y - y) > 0.5) {
+                char buf[64];
+                std::snprintf(buf, sizeof buf, "it is at %.1f %.1f", s->position().x,
+                              s->position().y);
+                problem = buf;
+            }
+        }
+        if (w == "opacity") {
+            const int o = std::stoi(c.args[++i]);
+            if (s->opacity() != o) problem = "its opacity is " + std::to_string(s->opacity());
+        }
+    }
+    if (!problem.empty()) {
+        trace_.event("expect FAIL " + want + " (" + problem + ")");
+        return Outcome::Failed;
+    }
+    trace_.event("expect ok " + want);
+    return Outcome::Next;
+}
+
+ScriptRunner::Outcome ScriptRunner::expect(const Command& c) {
+    const std::string& what = c.args[0];
+    if (what == "node") return expectNode(c);
+    const std::string& name = c.args[1];
+    std::string problem;
+    if (what == "scene") {
+        Scene* s = Director::instance().runningScene();
+        const std::string running = s ? s->className() : "none";
+        if (running != name) problem = "running " + running;
+    } else {
+        bool played = false;
+        for (const auto& s : soundsSinceCheck_) played = played || s == name;
+        soundsSinceCheck_.clear();
+        if (!played) problem = "not played";
+    }
+    if (!problem.empty()) {
+        trace_.event("expect FAIL " + what + " " + name + " (" + problem + ")");
+        return Outcome::Failed;
+    }
+    trace_.event("expect ok " + what + " " + name);
+    return Outcome::Next;
+}
+
+ScriptRunner::Outcome ScriptRunner::execute(const Command& c) {
+    const auto& v = c.numbers;
+    const std::string& n = c.name;
+    if (n == "seed") {
+        seed_ = static_cast<uint32_t>(v[0]);
+        if (started_) Director::instance().random().seed(seed_);
+    } else if (n == "screen" || n == "ads" || n == "store") {
+        if (started_) {
+            fail(c, n + " must come before launch or start");
+            return Outcome::Error;
+        }
+        if (n == "screen") {
+            screenW_ = v[0];
+            screenH_ = v[1];
+        } else if (n == "ads") {
+            for (const auto& a : c.args) {
+                std::string error;
+                if (!adhost::checkOption(a, error)) {
+                    fail(c, error);
+                    return Outcome::Error;
+                }
+                adOptions_.push_back(a);
+            }
+        } else {
+            const auto eq = c.args[0].find('=');
+            const std::string value = c.args[0].substr(eq + 1);
+            int i = 0;
+            bool b = false;
+            if (!parseInt(value, i) && !parseBool(value, b)) {
+                fail(c, "store values are integers, true or false");
+                return Outcome::Error;
+            }
+            presets_.emplace_back(c.args[0].substr(0, eq), value);
+        }
+    } else if (n == "launch") {
+        boot(true);
+    } else if (n == "start") {
+        if (!isKnownScreen(c.args[0])) {
+            fail(c, "unknown screen class '" + c.args[0] + "'");
+            return Outcome::Error;
+        }
+        boot(false);
+        Director& d = Director::instance();
+        if (d.runningScene() || d.sceneStackDepth() > 0)
+            d.replaceScene(createScreen(c.args[0]));
+        else
+            d.runWithScene(createScreen(c.args[0]));
+    } else if (!started_) {
+        fail(c, n + " needs the game started (launch or start)");
+        return Outcome::Error;
+    } else if (n == "set") {
+        return setVariable(c);
+    } else if (n == "wait") {
+        tick(static_cast<int>(std::lround(v[0] * 60.0)));
+    } else if (n == "down" || n == "move" || n == "up") {
+        const int phase = n == "down" ? 0 : n == "move" ? 1 : 2;
+        touch(phase, v[0], v[1]);
+    } else if (n == "tap") {
+        touch(0, v[0], v[1]);
+        tick();
+        touch(2, v[0], v[1]);
+    } else if (n == "drag" || n == "hold-drag" || n == "moves") {
+        const int steps = static_cast<int>(v[4]);
+        if (n != "moves") touch(0, v[0], v[1]);
+        for (int i = 1; i <= steps && !exited_; ++i) {
+            tick();
+            const double t = static_cast<double>(i) / steps;
+            touch(1, v[0] + (v[2] - v[0]) * t, v[1] + (v[3] - v[1]) * t);
+        }
+        if (n == "drag") touch(2, v[2], v[3]);
+    } else if (n == "key") {
+        Director::instance().key(KeyCode::Back, true);
+        Director::instance().key(KeyCode::Back, false);
+    } else if (n == "reward") {
+        adhost::reward(c.args[0]);
+    } else if (n == "expect") {
+        return expect(c);
+    } else if (n == "screenshot") {
+        std::string error = "no renderer: run with --render";
+        if (!screenshot_ || !screenshot_(c.args[0], error)) {
+            fail(c, "screenshot " + c.args[0] + ": " + error);
+        }
+    } else if (n == "dump") {
+        dump();
+    }
+    return exited_ ? Outcome::Stop : Outcome::Next;
+}
+
+int ScriptRunner::run(const script::Script& s) {
+    if (s.error) {
+        std::fprintf(err_, "script line %d: %s\n", s.error->line, s.error->message.c_str());
+        return 2;
+    }
+    for (const Command& c : s.commands) {
+        switch (execute(c)) {
+            case Outcome::Next:
+                break;
+            case Outcome::Stop:
+                return 0;
+            case Outcome::Failed:
+                return 1;
+            case Outcome::Error:
+                return 2;
+        }
+    }
+    return 0;
+}
+
+int runScriptFile(const std::string& path, std::FILE* out, std::FILE* err) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::fprintf(err, "cannot read script %s\n", path.c_str());
+        return 2;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    ScriptRunner runner(out, err);
+    return runner.run(script::parse(text.str()));
+}

@@ -1,0 +1,64 @@
+// Plays a parsed script against the real game on the headless host and
+// writes the trace. Exit status: 0 ran through, 1 a failed expect, 2 a script
+// that cannot be run (unknown screen, bad value).
+#pragma once
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Script.h"
+#include "Trace.h"
+
+class AppDelegate;
+namespace eng {
+class Renderer;
+}
+
+class ScriptRunner {
+  public:
+    // `screenshot` writes the current frame, or reports why it cannot.
+    using ScreenshotWriter = std::function<bool(const std::string& path, std::string& error)>;
+
+    explicit ScriptRunner(std::FILE* out = stdout, std::FILE* err = stderr);
+    ~ScriptRunner();
+
+    int run(const script::Script& script);
+    void setScreenshotWriter(ScreenshotWriter writer) { screenshot_ = std::move(writer); }
+    // The renderer to install when the game starts (offscreen rendering).
+    void setRendererFactory(std::function<std::unique_ptr<eng::Renderer>()> factory) {
+        rendererFactory_ = std::move(factory);
+    }
+
+  private:
+    enum class Outcome { Next, Stop, Failed, Error };
+
+    Outcome execute(const script::Command& c);
+    Outcome expect(const script::Command& c);
+    Outcome expectNode(const script::Command& c);
+    Outcome setVariable(const script::Command& c);
+    void prepareEngine();
+    void boot(bool withSplash);
+    void tick(int n = 1);
+    void touch(int phase, double x, double y);
+    void dump();
+    void fail(const script::Command& c, const std::string& message);
+
+    std::FILE* err_;
+    Trace trace_;
+    std::unique_ptr<AppDelegate> app_;
+    std::vector<std::string> soundsSinceCheck_;
+    std::vector<std::pair<std::string, std::string>> presets_;
+    std::vector<std::string> adOptions_;
+    uint32_t seed_ = 1;
+    double screenW_ = 768, screenH_ = 1024;
+    bool started_ = false;
+    bool exited_ = false;
+    ScreenshotWriter screenshot_;
+    std::function<std::unique_ptr<eng::Renderer>()> rendererFactory_;
+};
+
+// Reads FILE, parses and runs it; the `dentist --headless --script` entry.
+int runScriptFile(const std::string& path, std::FILE* out = stdout, std::FILE* err = stderr);

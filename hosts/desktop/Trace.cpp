@@ -1,0 +1,17 @@
+// Trace lines.
+#include "Trace.h"
+
+#include "core/Director.h"
+
+void Trace::event(const std::string& text) {
+    std::fprintf(out_, "%.3f %s\n", eng::Director::instance().totalTime(), text.c_str());
+    std::fflush(out_);
+}
+
+std::string Trace::seconds(double s) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", s);
+    std::string text = buf;
+    if (text.find_first_of(".e") == std::string::npos) text += ".0";
+    return text;
+}
