@@ -21,7 +21,10 @@
 // nearest enclosing scroll view through the child-touch hooks below; once the
 // drag passes the threshold childTouchMoved() answers true and the button
 // reports Cancelled and ignores the rest of the touch. The view keeps no
-// pointer to the button: everything it needs arrives with each call.
+// pointer to the button: everything it needs arrives with each call. Other
+// content that claims its own touches can use the same hooks. Scroll views do
+// not nest: an inner one swallows its touches, so the outer one does not
+// scroll from inside it.
 //
 // Motion after release (bounce back, inertia) and timed scrolls run per tick
 // on the view's "ScrollView.motion" schedule, so they are as deterministic as

@@ -32,12 +32,14 @@ bool isKnownScreen(const std::string& className) {
     return table().contains(className);
 }
 
-void registerScreen(const std::string& className, ScreenFactory factory) {
-    table()[className] = std::move(factory);
-}
-
-void unregisterScreen(const std::string& className) {
-    table().erase(className);
+ScreenFactory replaceScreen(const std::string& className, ScreenFactory factory) {
+    ScreenFactory previous;
+    if (auto it = table().find(className); it != table().end()) {
+        previous = std::move(it->second);
+        table().erase(it);
+    }
+    if (factory) table()[className] = std::move(factory);
+    return previous;
 }
 
 const char* levelSceneClass(int level) {

@@ -13,9 +13,9 @@ using ScreenFactory = std::function<std::unique_ptr<eng::Scene>()>;
 // A new scene of the screen class `className`, or null for an unknown class.
 std::unique_ptr<eng::Scene> createScreen(const std::string& className);
 bool isKnownScreen(const std::string& className);
-// Tests add scenes of their own.
-void registerScreen(const std::string& className, ScreenFactory factory);
-void unregisterScreen(const std::string& className);
+// Tests stand in scenes of their own: installs `factory` (an empty one
+// removes the class) and hands back what was there before.
+ScreenFactory replaceScreen(const std::string& className, ScreenFactory factory);
 
 // The treatment scene that starts `level` (1 … 7), or null when that level has
 // no scene.

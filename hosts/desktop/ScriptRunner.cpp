@@ -276,6 +276,7 @@ ScriptRunner::Outcome ScriptRunner::execute(const Command& c) {
         }
     } else if (n == "launch") {
         boot(true);
+        Director::instance().tick(0);
     } else if (n == "start") {
         if (!isKnownScreen(c.args[0])) {
             fail(c, "unknown screen class '" + c.args[0] + "'");
@@ -287,6 +288,8 @@ ScriptRunner::Outcome ScriptRunner::execute(const Command& c) {
             d.replaceScene(createScreen(c.args[0]));
         else
             d.runWithScene(createScreen(c.args[0]));
+        // The first scene is on screen at time 0, before anything else happens.
+        d.tick(0);
     } else if (!started_) {
         fail(c, n + " needs the game started (launch or start)");
         return Outcome::Error;

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include "GameFixture.h"
+#include "MiniTreatment.h"
+#include "core/ParticleSystem.h"
+#include "core/Random.h"
+#include "core/TextureCache.h"
+#include "shell/coin_panal.h"
+
+using namespace eng;
+using game::testing::GameTest;
+using game::testing::MiniTreatment;
+
+namespace {
+class FrameTest : public GameTest {
+  protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        auto scene = MiniTreatment::createScene();
+        mini = static_cast<MiniTreatment*>(scene->children().front());
+        start(std::move(scene));
+        takeSounds();
+    }
+    int countBursts(const std::string& file) const {
+        int n = 0;
+        for (Node* c : mini->children())
+            if (auto* p = dynamic_cast<ParticleSystem*>(c); p && p->file() == file) ++n;
+        return n;
+    }
+    MiniTreatment* mini = nullptr;
+};
+}  // namespace
+
+TEST_F(FrameTest, CreationBringsThePanelDropsTheListenerAndSqueezesUnderTheBanner) {
+    ASSERT_NE(mini->panel(), nullptr);
+    EXPECT_EQ(coinPanal_teeth_bonding, mini->panel());
+    EXPECT_EQ(mini->panel()->localZOrder(), 100);
+    EXPECT_EQ(countAd("Orvane::removeOrvaneRewardListener"), 1);
+    EXPECT_EQ(mini->anchorPoint(), (Vec2{0.5f, 0}));
+    // The banner appears later: the layer squeezes within a second.
+    Device_Resosultion_Height = 1024;
+    host_->answer("bannerHeight", "64");
+    wait(1.0);
+    EXPECT_NEAR(mini->scaleY(), 1 - 64.0f / 1024, 1e-5);
+}
+
+TEST_F(FrameTest, ABusySceneOnlyRecordsTheTouchPoint) {
+    mini->busy = 1;
+    down(100, 200);
+    EXPECT_EQ(mini->began, 0);
+    EXPECT_EQ(mini->touchPoint, (Vec2{100, 200}));
+    up(100, 200);
+    mini->touch_manage(0);
+    EXPECT_EQ(mini->busy, 0);
+    down(300, 400);
+    EXPECT_EQ(mini->began, 1);
+    EXPECT_EQ(mini->touchPoint, (Vec2{300, 400}));
+}
+
+TEST_F(FrameTest, CallhandpointerReplacesAHintHandRepeatAddsToIt) {
+    mini->hintStart = {100, 100};
+    mini->hintEnd = {300, 100};
+    mini->hand_repeat(0);
+    mini->callhandpointer(0);
+    EXPECT_EQ(mini->hand->numberOfRunningActions(), 1);
+    EXPECT_TRUE(mini->hand->isVisible());
+    EXPECT_EQ(mini->hand->position(), (Vec2{100, 100}));
+    mini->hand_repeat(0);
+    EXPECT_EQ(mini->hand->numberOfRunningActions(), 2);
+}
+
+TEST_F(FrameTest, CallhandpointerCycleTakesThreePointOneSeconds) {
+    mini->hintStart = {100, 100};
+    mini->hintEnd = {300, 100};
+    mini->callhandpointer(0);
+    wait(1.5);  // 0.5 s wait, then 1 s of moving
+    EXPECT_NEAR(mini->hand->position().x, 300, 1e-3);
+    wait(0.55);  // hidden after the second wait
+    EXPECT_FALSE(mini->hand->isVisible());
+    wait(0.55);  // back at the start, then waiting to show
+    EXPECT_NEAR(mini->hand->position().x, 100, 1e-3);
+    wait(0.5);
+    EXPECT_TRUE(mini->hand->isVisible());
+}
+
+TEST_F(FrameTest, PraiseIsOneOfTenVoicesAndSilentOnceInEleven) {
+    const char* voices[] = {"amazing.mp3",
+                            "awesome.mp3",
+                            "perfect.mp3",
+                            "fantastic.mp3",
+                            "great.mp3",
+                            "welldone.mp3",
+                            "wonderful.mp3",
+                            "you_are_very_telented.mp3",
+                            "you_have_got_skills.mp3",
+                            "excellent.mp3"};
+    Director::instance().random().seed(77);
+    Random reference(77);
+    int silent = 0;
+    for (int i = 0; i < 220; ++i) {
+        mini->appreciate_sound(0);
+        const uint32_t r = reference.nextMod(11);
+        const auto played = takeSounds();
+        if (r == 10) {
+            EXPECT_TRUE(played.empty());
+            ++silent;
+        } else {
+            EXPECT_EQ(played, (std::vector<std::string>{voices[r]}));
+        }
+    }
+    EXPECT_GT(silent, 5);
+    EXPECT_LT(silent, 40);
+}
+
+TEST_F(FrameTest, RandomVoiceComesFromTheScenesOwnSet) {
+    Director::instance().random().seed(5);
+    Random reference(5);
+    for (int i = 0; i < 30; ++i) {
+        mini->random_sound(0);
+        EXPECT_EQ(takeSounds(),
+                  (std::vector<std::string>{mini->table().randomSounds[reference.nextMod(3)]}));
+    }
+}
+
+TEST_F(FrameTest, TwoQuickBurstsMakeTwoSystemsTwoSoundsAndOnePraise) {
+    Director::instance().random().seed(9);
+    Random reference(9);
+    const std::string first = mini->table().burstFiles[reference.nextMod(3)];
+    mini->setParticlesPos(200, 300);
+    mini->setParticlesPos(210, 310);
+    ParticleSystem* last = mini->lastParticle(first);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->localZOrder(), 50);
+    EXPECT_FLOAT_EQ(last->duration(), 0.9f);
+    EXPECT_EQ(takeSounds(), (std::vector<std::string>{"Change_Sound.mp3", "Change_Sound.mp3"}));
+    int bursts = 0;
+    for (const auto& f : mini->table().burstFiles) bursts += countBursts(f);
+    EXPECT_EQ(bursts, 2);
+    // The praise is one pending call: the second burst adds none.
+    wait(0.2);
+    EXPECT_LE(takeSounds().size(), 1u);
+    EXPECT_TRUE(Director::instance().particles().missingNames().empty());
+}
+
+TEST_F(FrameTest, ToolCompleteBurstAtTheScenesPointThenPraise) {
+    mini->tool_complete_particle(0);
+    EXPECT_EQ(takeSounds(), (std::vector<std::string>{"coloring_selected.mp3"}));
+    ParticleSystem* p = mini->lastParticle("success_2.plist");
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->position(), (Vec2{378, 329.9f}));
+    EXPECT_EQ(p->localZOrder(), 15);
+    EXPECT_FLOAT_EQ(p->duration(), 0.5f);
+    EXPECT_TRUE(mini->isScheduled("appreciate_sound"));
+}
+
+TEST_F(FrameTest, EndParticleBringsNextInCelebratesAndCheers) {
+    mini->end_particle(0);
+    EXPECT_EQ(mini->panel()->nextButton()->position(), (Vec2{360, 963}));
+    struct Expected {
+        const char* file;
+        Vec2 at;
+        float duration;
+    } expected[] = {{"okicon.plist", {392, 512}, 5},
+                    {"effect_juqing01_star01.plist", {512, 512}, -1},
+                    {"effect_juqing03_star01.plist", {377, 427}, 5}};
+    for (const auto& e : expected) {
+        ParticleSystem* p = mini->lastParticle(e.file);
+        ASSERT_NE(p, nullptr) << e.file;
+        EXPECT_EQ(p->position(), e.at);
+        EXPECT_EQ(p->localZOrder(), 10);
+        EXPECT_FLOAT_EQ(p->duration(), e.duration);
+    }
+    EXPECT_EQ(takeSounds(), (std::vector<std::string>{"Claping.mp3", "cheer.mp3"}));
+    EXPECT_TRUE(Director::instance().particles().missingNames().empty());
+    EXPECT_EQ(Director::instance().textureCache().missingCount(), 0u);
+}
+
+TEST_F(FrameTest, ReplacedSceneLeavesNoPanelPointerBehind) {
+    Director::instance().replaceScene(std::make_unique<Scene>("Next"));
+    wait(0.1);
+    EXPECT_EQ(coinPanal_teeth_bonding, nullptr);
+}
