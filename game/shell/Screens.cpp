@@ -1,16 +1,22 @@
 // The screen table and the level mapping.
 #include "shell/Screens.h"
 
-#include <map>
-
+#include "shell/ScreenRegistry.h"
 #include "shell/coin_panal.h"
 
 namespace {
 
-std::map<std::string, ScreenFactory>& table() {
-    static std::map<std::string, ScreenFactory> screens = {
+ScreenTable makeTable() {
+    ScreenTable screens = {
         {"coin_panal", [] { return coin_panal::createScene(); }},
     };
+    addMenuScreens(screens);
+    addTreatmentScreens(screens);
+    return screens;
+}
+
+ScreenTable& table() {
+    static ScreenTable screens = makeTable();
     return screens;
 }
 
