@@ -2,6 +2,7 @@
 // name, as a host with its own package would need.
 #include <string>
 
+#include "../game/CountingRewardListener.h"
 #include "JvmFixture.h"
 #include "ads/Orvane.h"
 #include "android/RewardNatives.h"
@@ -10,13 +11,6 @@
 namespace {
 
 using jnitest::JvmTest;
-
-struct Counting : OrvaneRewardListener {
-    void onRewardAdLoaded() override { ++loaded; }
-    void onRewardAdFailedToLoad() override { ++failed; }
-    void onUserEarnedReward() override { ++earned; }
-    int loaded = 0, failed = 0, earned = 0;
-};
 
 void fire(const char* which) {
     JNIEnv* env = jnitest::env();
@@ -35,7 +29,7 @@ void fire(const char* which) {
 TEST_F(JvmTest, CallbacksBoundToARenamedClassReachTheListener) {
     ASSERT_TRUE(
         registerRewardCallbacks(jnitest::env(), "com/zindle/hosttest/RenamedRewardCallbacks"));
-    Counting listener;
+    CountingRewardListener listener;
     Orvane::setOrvaneRewardListener(&listener);
     fire("loaded");
     fire("failed");
