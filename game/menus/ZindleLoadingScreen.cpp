@@ -30,12 +30,13 @@ Sprite* ZindleLoadingScreen::addSprite(const std::string& picture, Vec2 position
     return s;
 }
 
-// Each word waits its turn, flies in, rests half a second and flips once.
+// Each word waits its turn and flies in; the three fold and unfold together,
+// the fold beginning as the last word lands.
 Sprite* ZindleLoadingScreen::addLogoWord(int i, Vec2 start, Vec2 end, float wait) {
     const float s = design::scale();
     Sprite* word = addSprite(zindleLogoPictures().words[static_cast<size_t>(i)], start);
     word->runAction(act::seq(act::delay(wait), act::easeBackOut(act::moveTo(0.5f, end))));
-    auto flip = act::seq(act::delay(wait + 1.0f), act::scaleTo(0.5f, s), act::scaleTo(0.5f, 0, s),
+    auto flip = act::seq(act::delay(1.0f), act::scaleTo(0.5f, s), act::scaleTo(0.5f, 0, s),
                          act::scaleTo(0.5f, s));
     // The first word's flip ends 2.5 s in: that is when loading begins.
     if (i == 0) flip = act::seq(std::move(flip), act::call([this] { progressbar_fill_start(); }));

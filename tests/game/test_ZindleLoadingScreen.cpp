@@ -66,11 +66,25 @@ TEST_F(SplashTest, LogoWordsFlyInAndTheBarFrameSlidesIn) {
     tick(60);  // 1.6 s
     EXPECT_NEAR(splash->logoWord(1)->position().x, 530, 1e-3);
     EXPECT_NEAR(splash->logoWord(2)->position().x, 371, 1e-3);
-    tick(24);  // 2.0 s: word 1 is halfway through its flip, flat on its x axis
-    EXPECT_NEAR(splash->logoWord(0)->scaleX(), 0, 1e-3);
-    EXPECT_NEAR(splash->logoWord(0)->scaleY(), 1, 1e-3);
+    tick(24);  // 2.0 s: the words are halfway through their flip, flat on their x axis
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(splash->logoWord(i)->scaleX(), 0, 1e-3) << i;
+        EXPECT_NEAR(splash->logoWord(i)->scaleY(), 1, 1e-3) << i;
+    }
     tick(30);  // 2.5 s: flipped back
-    EXPECT_NEAR(splash->logoWord(0)->scaleX(), 1, 1e-3);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(splash->logoWord(i)->scaleX(), 1, 1e-3) << i;
+}
+
+TEST_F(SplashTest, TheWordsFoldTogetherOnlyOnceTheLastHasLanded) {
+    open();    // one frame in
+    tick(89);  // 1.5 s
+    EXPECT_NEAR(splash->logoWord(2)->position().x, 371, 1e-3);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(splash->logoWord(i)->scaleX(), 1, 1e-3) << i;
+    wait(0.25);
+    const float folding = splash->logoWord(0)->scaleX();
+    EXPECT_GT(folding, 0.1f);
+    EXPECT_LT(folding, 0.9f);
+    for (int i = 1; i < 3; ++i) EXPECT_FLOAT_EQ(splash->logoWord(i)->scaleX(), folding) << i;
 }
 
 TEST_F(SplashTest, LoadingStartsAtTheEndOfTheFirstFlipAndShowsTheCount) {
