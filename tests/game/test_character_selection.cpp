@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "GameFixture.h"
 #include "ads/Orvane.h"
 #include "ads/RewardCallbacks.h"
@@ -201,7 +203,12 @@ TEST_F(PatientsTest, ALockedPatientOpensTheModalPopUpAndIsSelected) {
     wait(0.2);
     EXPECT_EQ(screen->lockBackdrop()->opacity(), 255);
     EXPECT_LT(screen->lockPopUp()->scale(), 0.5f);
-    wait(0.35);
+    float highest = 0;
+    for (int i = 0; i < 21; ++i) {
+        tick();
+        highest = std::max(highest, screen->lockPopUp()->position().y);
+    }
+    EXPECT_NEAR(highest, 100, 5) << "one jump of 100 while it grows";
     EXPECT_FLOAT_EQ(screen->lockPopUp()->scale(), 1);
     EXPECT_EQ(screen->lockPopUp()->position(), (Vec2{0, 0}));
     // The backdrop takes every touch: the patients underneath are out of reach.
