@@ -1,4 +1,13 @@
 // The menu screens by class name.
+#include "menus/Exit_PopUp_Ad_View.h"
+#include "menus/LevelScreen_New.h"
+#include "menus/Loading_AD.h"
+#include "menus/PlayArea_NewScreen.h"
 #include "shell/ScreenRegistry.h"
 
-void addMenuScreens(ScreenTable& /*table*/) {}
+void addMenuScreens(ScreenTable& table) {
+    table["LevelScreen_New"] = [] { return LevelScreen_New::createScene(); };
+    table["Loading_AD"] = [] { return Loading_AD::createScene(); };
+    table["PlayArea_NewScreen"] = [] { return PlayArea_NewScreen::createScene(); };
+    table["Exit_PopUp_Ad_View"] = [] { return Exit_PopUp_Ad_View::scene(); };
+}
