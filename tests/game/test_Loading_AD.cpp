@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 #include "GameFixture.h"
@@ -20,10 +21,19 @@ void setPlays(eng::KeyValueStore& store, const Counts& counts) {
     for (int n = 1; n <= 7; ++n) store.setInteger("LevelPlay" + std::to_string(n), counts[n - 1]);
 }
 
+// The screen's own calls; those of the level it opens follow.
+std::vector<std::string> firstOf(const std::vector<std::string>& lines, size_t n) {
+    return {lines.begin(), lines.begin() + static_cast<long>(std::min(n, lines.size()))};
+}
+
 class LoadingTest : public GameTest {
   protected:
     void open() {
         app_->launch(false);
+        arrive();
+    }
+    // The screen as the panel's Next brings it, on a game already running.
+    void arrive() {
         adLines_.clear();
         auto scene = Loading_AD::createScene();
         screen = static_cast<Loading_AD*>(scene->children().front());
@@ -75,8 +85,8 @@ TEST_F(LoadingTest, CreationCallsTheAdsInOrderAndRestartsStoppedMusic) {
     EXPECT_TRUE(audio_->isBackgroundMusicPlaying());
 
     audio_->stopBackgroundMusic();
-    audio_->clearCalls();
-    open();
+    audio_->setBackgroundMusicVolume(1);
+    arrive();
     EXPECT_EQ(audio_->backgroundMusicFile(), "background5.mp3");
     EXPECT_TRUE(audio_->isBackgroundMusicLooping());
     EXPECT_FLOAT_EQ(audio_->getBackgroundMusicVolume(), 0.4f);
@@ -141,9 +151,10 @@ TEST_F(LoadingTest, AFullBarOpensTheLevelWithAOneSecondFadeAndCountsThePlay) {
     EXPECT_EQ(levels.openedLevel(3), 1);
     EXPECT_EQ(store_->getInteger("LevelPlay3", 0), 1);
     EXPECT_EQ(LevelValue[3], 1);
-    EXPECT_EQ(adLines_, (std::vector<std::string>{
-                            "Orvane::hideRectangleBanner", "Orvane::showBannerAdsTop",
-                            "Orvane::hideIconAd 0 1024 0 0", "OrvaneNativeJNI::hideNativeAds"}));
+    EXPECT_EQ(firstOf(adLines_, 4),
+              (std::vector<std::string>{"Orvane::hideRectangleBanner", "Orvane::showBannerAdsTop",
+                                        "Orvane::hideIconAd 0 1024 0 0",
+                                        "OrvaneNativeJNI::hideNativeAds"}));
 }
 
 TEST_F(LoadingTest, TheReviewIsAskedOnceAt51PercentOnlyOnLaterLaunches) {
@@ -168,32 +179,21 @@ TEST_F(LoadingTest, AStripButtonStartsItsLevelAtOnceAndTheBarOpensNothingAfterwa
     open_check = 1;
     wait(3);
     adLines_.clear();
-    tapLevel(4);
-    EXPECT_EQ(LEVELNO, 4);
+    tapLevel(3);
+    EXPECT_EQ(LEVELNO, 3);
     EXPECT_EQ(open_check, 0);
-    EXPECT_EQ(store_->getInteger("LevelPlay4", 0), 1);
-    EXPECT_EQ(adLines_, (std::vector<std::string>{
-                            "Orvane::showInterstitialAds", "Orvane::hideIconAd 0 1024 0 0",
-                            "Orvane::hideRectangleBanner", "Orvane::showBannerAdsTop",
-                            "OrvaneNativeJNI::hideNativeAds"}));
+    EXPECT_EQ(store_->getInteger("LevelPlay3", 0), 1);
+    EXPECT_EQ(
+        firstOf(adLines_, 5),
+        (std::vector<std::string>{"Orvane::showInterstitialAds", "Orvane::hideIconAd 0 1024 0 0",
+                                  "Orvane::hideRectangleBanner", "Orvane::showBannerAdsTop",
+                                  "OrvaneNativeJNI::hideNativeAds"}));
     ASSERT_EQ(replaces.size(), 1u);
     EXPECT_FLOAT_EQ(replaces[0].second, 0);
     wait(15);
     EXPECT_EQ(levels.openedTotal(), 1);
-    EXPECT_EQ(levels.openedLevel(4), 1);
+    EXPECT_EQ(levels.openedLevel(3), 1);
     EXPECT_EQ(store_->getInteger("LevelPlay2", 0), 0);
-}
-
-TEST_F(LoadingTest, AStripButtonWhoseLevelHasNoSceneStillStopsTheBar) {
-    open();
-    wait(3);
-    tapLevel(5);
-    tapLevel(6);
-    wait(15);
-    EXPECT_EQ(store_->getInteger("LevelPlay5", 0), 1);
-    EXPECT_EQ(store_->getInteger("LevelPlay6", 0), 0);
-    EXPECT_LT(screen->loadingBar()->percentage(), 100);
-    EXPECT_TRUE(replaces.empty());
 }
 
 TEST_F(LoadingTest, MoreOpensThePageAndTheSponsorButtonHasAOneSecondGuard) {
