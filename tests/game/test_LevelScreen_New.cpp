@@ -117,9 +117,9 @@ TEST_F(LevelScreenTest, ALevelTapCountsThePlayShowsTheAdsAndOpensTheLevelHalfASe
     EXPECT_EQ(store_->getInteger("LevelPlay2", 0), 1);
     EXPECT_EQ(LevelValue[2], 1);
     EXPECT_TRUE(screen->isBusy());
-    EXPECT_EQ(adLines_, (std::vector<std::string>{"Orvane::showInterstitialAds",
-                                                  "Orvane::showBannerAdsTop",
-                                                  "OrvaneNativeJNI::hideNativeAds"}));
+    EXPECT_EQ(adLines_,
+              (std::vector<std::string>{"Orvane::showInterstitialAds", "Orvane::showBannerAdsTop",
+                                        "OrvaneNativeJNI::hideNativeAds"}));
     wait(0.4);
     EXPECT_EQ(levels.openedTotal(), 0);
     wait(0.2);
