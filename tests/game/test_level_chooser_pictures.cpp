@@ -30,10 +30,10 @@ Rect screenBox(const Node* node) {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
-class MenuPicturesTest : public PopUpTest {};
+class LevelChooserPicturesTest : public PopUpTest {};
 }  // namespace
 
-TEST_F(MenuPicturesTest, EveryScreenFindsItsPicturesAndOffersFingerSizedButtons) {
+TEST_F(LevelChooserPicturesTest, EveryScreenFindsItsPicturesAndOffersFingerSizedButtons) {
     struct Case {
         const char* name;
         std::function<std::unique_ptr<Scene>()> create;
