@@ -59,6 +59,8 @@ TEST_F(LevelJumpTest, AHundredJumpsKeepTheStackAtOneLevelAndTheNodeCountFlat) {
     // A pop-up sits on its level while open; once a level runs it is alone.
     EXPECT_EQ(deepest, 2u);
     EXPECT_EQ(depth(), 1u);
+    // The level released last must not take the running level's panel with it.
+    EXPECT_EQ(coinPanal_teeth_bonding, runningLayer<game::testing::MiniTreatment>()->panel());
     // One scene left behind per jump would add a whole level's nodes each time.
     EXPECT_LE(mostNodes, nodesAfterFirst + nodesAfterFirst / 10);
 
