@@ -60,9 +60,10 @@ void Director::reset() {
 
 // --- scenes ---------------------------------------------------------------
 
-void Director::request(SceneEvent::Kind kind, std::unique_ptr<Scene> scene, float fade) {
+void Director::request(SceneEvent::Kind kind, std::unique_ptr<Scene> scene, float fade,
+                       bool wholeStack) {
     if (sceneObserver_) sceneObserver_({kind, scene ? scene->className() : std::string{}, fade});
-    pending_.push_back({kind, std::move(scene), fade});
+    pending_.push_back({kind, std::move(scene), fade, wholeStack});
 }
 
 void Director::runWithScene(std::unique_ptr<Scene> scene) {
@@ -79,6 +80,9 @@ void Director::pushScene(std::unique_ptr<Scene> scene) {
 }
 void Director::popScene() {
     request(SceneEvent::Kind::Pop, nullptr, 0);
+}
+void Director::replaceSceneStack(std::unique_ptr<Scene> scene) {
+    request(SceneEvent::Kind::Replace, std::move(scene), 0, true);
 }
 
 Scene* Director::runningScene() const {
@@ -100,6 +104,13 @@ void Director::applyPending() {
         switch (p.kind) {
             case SceneEvent::Kind::Run:
             case SceneEvent::Kind::Replace:
+                if (p.wholeStack) {
+                    // The paused scenes go from the top down, the running one last.
+                    while (stack_.size() > 1) {
+                        retire(std::move(stack_[stack_.size() - 2]));
+                        stack_.erase(stack_.end() - 2);
+                    }
+                }
                 if (stack_.empty()) {
                     stack_.push_back(std::move(p.scene));
                 } else if (p.fade > 0) {

@@ -49,6 +49,9 @@ class Director {
     void replaceScene(std::unique_ptr<Scene> scene, float fadeSeconds);
     void pushScene(std::unique_ptr<Scene> scene);
     void popScene();
+    // Replaces the running scene and releases every scene paused beneath it, so
+    // the new scene is alone on the stack (reported as a Replace).
+    void replaceSceneStack(std::unique_ptr<Scene> scene);
     Scene* runningScene() const;
     size_t sceneStackDepth() const { return stack_.size(); }
     bool inTransition() const { return transition_.out != nullptr; }
@@ -126,13 +129,15 @@ class Director {
         SceneEvent::Kind kind;
         std::unique_ptr<Scene> scene;
         float fade;
+        bool wholeStack = false;
     };
     struct Transition {
         std::unique_ptr<Scene> out;
         float duration = 0;
         double elapsed = 0;
     };
-    void request(SceneEvent::Kind kind, std::unique_ptr<Scene> scene, float fade);
+    void request(SceneEvent::Kind kind, std::unique_ptr<Scene> scene, float fade,
+                 bool wholeStack = false);
     void applyPending();
     void finishTransition();
     void advanceTransition(float dt);

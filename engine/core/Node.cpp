@@ -14,11 +14,19 @@ namespace eng {
 
 namespace {
 uint64_t nextArrival = 0;
+std::size_t liveNodes = 0;
+}  // namespace
+
+std::size_t Node::liveCount() {
+    return liveNodes;
 }
 
-Node::Node() = default;
+Node::Node() {
+    ++liveNodes;
+}
 
 Node::~Node() {
+    --liveNodes;
     Director& d = Director::instance();
     if (actionCount_ > 0) d.actionManager().forget(this);
     if (scheduleCount_ > 0) d.scheduler().unscheduleAll(this);

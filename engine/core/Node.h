@@ -2,6 +2,7 @@
 // its actions and member schedules, and the touch/key listeners on it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -26,6 +27,10 @@ class Node {
     virtual ~Node();
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
+
+    // Nodes alive in the process: a scene flow that keeps leaving scenes
+    // behind shows up here as growth.
+    static std::size_t liveCount();
 
     // Children: the parent owns them. Ties in z keep the order of adding.
     Node* addChild(std::unique_ptr<Node> child, int z = 0, int tag = kNoTag);

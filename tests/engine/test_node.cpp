@@ -121,3 +121,18 @@ TEST_F(EngineTest, SubtreeCountCountsEveryNode) {
     a->add(std::make_unique<Node>())->add(std::make_unique<Node>());
     EXPECT_EQ(scene->subtreeCount(), 5);
 }
+
+TEST_F(EngineTest, LiveCountFollowsNodesMadeAndReleased) {
+    const std::size_t before = Node::liveCount();
+    Node* a = add(std::make_unique<Node>());
+    a->add(std::make_unique<Node>());
+    {
+        Node loose;
+        EXPECT_EQ(Node::liveCount(), before + 3);
+    }
+    EXPECT_EQ(Node::liveCount(), before + 2);
+    a->removeFromParent();
+    EXPECT_EQ(Node::liveCount(), before + 2);
+    tick();
+    EXPECT_EQ(Node::liveCount(), before);
+}
