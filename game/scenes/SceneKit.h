@@ -24,8 +24,8 @@ eng::Vec2 dp(eng::Vec2 designPoint);
 eng::Vec2 dp(float x, float y, float dxWindow, float dyWindow);
 
 // A picture added to `parent` at `at` (already mapped), `scale` times the design scale.
-eng::Sprite* addSprite(eng::Node& parent, const std::string& picture, eng::Vec2 at,
-                       float scale = 1, int z = 0);
+eng::Sprite* addSprite(eng::Node& parent, const std::string& picture, eng::Vec2 at, float scale = 1,
+                       int z = 0);
 // The same node, now hidden: `hidden(addSprite(...))`.
 template <class N>
 N* hidden(N* node) {

@@ -69,6 +69,7 @@ teeth_bonding::teeth_bonding() : TreatmentScene(teethBondingTable()) {
     buildMouthView();
     buildTools();
     buildPopUp();
+    placeOffScreenButtons();
 
     hand = add(Sprite::create("Handpuppy.png"), 50);
     hand->setPosition(dp(118.1f, 331.2f));
@@ -173,7 +174,8 @@ void teeth_bonding::buildPopUp() {
     for (int i = 0; i < 3; ++i)
         cottons[i] = hidden(addSprite(*this, "Cotton.png", dp(kCottonPlaces[i])));
     for (int i = 0; i < 3; ++i)
-        newTeeth[i] = hidden(addSprite(*this, numbered("New-Teeth-%d.png", i + 1), dp(kPopUpCentre)));
+        newTeeth[i] =
+            hidden(addSprite(*this, numbered("New-Teeth-%d.png", i + 1), dp(kPopUpCentre)));
     secondPlate = addSprite(*this, "Plate.png", dp(1500, 77.5f));
     pluckerTray = addSprite(*this, "Plucker-Penal.png", dp(1500, 63.1f));
     plucker = hidden(addSprite(*this, "Plucker-Close.png", dp(1500, 56.8f)));
@@ -185,9 +187,17 @@ void teeth_bonding::buildPopUp() {
     probe = hidden(addSprite(*this, "CloseNormal.png", dp(526.4f, 96.0f), 0.7f, 5));
     for (int i = 0; i < 4; ++i)
         brushingZones[i] = hidden(addSprite(*this, "CloseNormal.png", dp(kBrushingZones[i])));
-    lightGlow = hidden(addParticles(*this, "Mervo_clean.plist", dp(kMouthGlow),
-                                    ParticleConfig::kEndless, 15));
+    lightGlow = hidden(
+        addParticles(*this, "Mervo_clean.plist", dp(kMouthMiddle), ParticleConfig::kEndless, 15));
     lightGlow->setScale(design::xFactor(), design::yFactor());
+}
+
+// The frame's More and level buttons, never on screen and never touched.
+void teeth_bonding::placeOffScreenButtons() {
+    levelButton->setPosition(dp(50.4f, 914.9f, 1000, 0));
+    levelButton->setLocalZOrder(10);
+    moreButton->setPosition(dp(50.4f, 914.9f, 1000, 1000));
+    moreButton->setLocalZOrder(10);
 }
 
 // ---------------------------------------------------------------------------
@@ -315,7 +325,8 @@ void teeth_bonding::switchOnLamp() {
     lightGlow->runAction(act::seq(act::show(), act::delay(1.0f), act::hide()));
     lamp->setPicture("Light-On.png");
     lightTray->runAction(act::seq(act::delay(2.0f), trayOut(0.5f, dp(1500, 80.2f))));
-    lamp->runAction(act::seq(act::delay(2.0f), act::call([this] { lamp->setPicture("Light-Off.png"); }),
+    lamp->runAction(act::seq(act::delay(2.0f),
+                             act::call([this] { lamp->setPicture("Light-Off.png"); }),
                              act::delay(0.5f), act::moveTo(0.5f, dp(kLampAway))));
     waterRemoverTray->runAction(trayIn(3.0f, 1.0f, dp(kWaterRemoverTrayHome)));
     waterRemover->runAction(act::seq(act::delay(3.0f), flyTo(1.0f, dp(kWaterRemoverHome))));
@@ -340,10 +351,8 @@ void teeth_bonding::takeWaterRemover() {
 void teeth_bonding::dragWaterRemover() {
     waterRemover->setPosition(touchPoint);
     probe->setPosition(kit::probeAt(touchPoint, -100, 65));
-    if (!kit::boxHoldsAny(*probe, {{349.2f, 293.0f},
-                                   {423.6f, 295.7f},
-                                   {417.6f, 271.3f},
-                                   {343.2f, 267.7f}}))
+    if (!kit::boxHoldsAny(*probe,
+                          {{349.2f, 293.0f}, {423.6f, 295.7f}, {417.6f, 271.3f}, {343.2f, 267.7f}}))
         return;
     stopHand();
     setHint({502.8f, 64.9f}, {440.4f, 64.9f});
@@ -353,8 +362,8 @@ void teeth_bonding::dragWaterRemover() {
     water->runAction(act::scaleTo(2.0f, 0));
     waterRemover->runAction(
         act::seq(act::delay(2.3f), flyTo(0.5f, dp(kWaterRemoverHome)), act::hide()));
-    waterRemoverTray->runAction(act::seq(act::delay(2.8f), act::show(), act::delay(0.5f),
-                                         trayOut(0.5f, dp(1200, 73.9f))));
+    waterRemoverTray->runAction(
+        act::seq(act::delay(2.8f), act::show(), act::delay(0.5f), trayOut(0.5f, dp(1200, 73.9f))));
     toothpasteTray->runAction(trayIn(4.0f, 1.0f, dp(kToothpasteTrayHome)));
     later(2.3f, [this] { setParticlesPos(378.0f, 329.9f); });
     touch_manageAfter(5.1f);
@@ -419,10 +428,10 @@ void teeth_bonding::dragTube() {
     later(0.3f, [] { playSound("cream.mp3"); });
     // The tube squeezes along the brush, then goes back and away.
     toothpasteTube->setPosition(dp(308.4f, 244.3f));
-    toothpasteTube->runAction(act::seq(
-        act::delay(0.3f), act::moveTo(1.0f, dp(254.4f, 242.5f)),
-        act::spawn(act::moveTo(0.5f, dp(kTubeHome)), act::rotateTo(0.5f, 0)), act::delay(0.3f),
-        act::moveTo(0.5f, dp(172.8f, -200))));
+    toothpasteTube->runAction(
+        act::seq(act::delay(0.3f), act::moveTo(1.0f, dp(254.4f, 242.5f)),
+                 act::spawn(act::moveTo(0.5f, dp(kTubeHome)), act::rotateTo(0.5f, 0)),
+                 act::delay(0.3f), act::moveTo(0.5f, dp(172.8f, -200))));
     paste->runAction(act::seq(act::delay(0.3f), act::scaleTo(1.0f, design::scale())));
     appreciate_soundAfter(1.5f);
     touch_manageAfter(2.6f);
@@ -434,8 +443,7 @@ void teeth_bonding::releaseTube() {
     setHint({195.6f, 131.6f}, {379.2f, 139.7f});
     callhandpointerAfter(0.5f);
     playSound("return_tool.mp3");
-    toothpasteTube->runAction(
-        act::spawn(flyTo(0.5f, dp(kTubeHome)), act::rotateTo(0.5f, 0)));
+    toothpasteTube->runAction(act::spawn(flyTo(0.5f, dp(kTubeHome)), act::rotateTo(0.5f, 0)));
     touch_manageAfter(0.6f);
     pasteState = 2;
 }
@@ -478,8 +486,8 @@ void teeth_bonding::finishBrushing() {
     callhandpointerAfter(3.5f);
     Director::instance().audio().stopEffect(brushEffectId);
     brush->runAction(act::seq(act::delay(0.2f), flyTo(0.5f, dp(kToothpasteTrayHome)), act::hide()));
-    toothpasteTray->runAction(act::seq(act::delay(0.7f), act::show(), act::delay(0.5f),
-                                       trayOut(1.0f, dp(1500, 80.2f))));
+    toothpasteTray->runAction(
+        act::seq(act::delay(0.7f), act::show(), act::delay(0.5f), trayOut(1.0f, dp(1500, 80.2f))));
     objectRemoverTray->runAction(trayIn(2.5f, 1.0f, dp(kObjectRemoverHome)));
     objectRemover->runAction(act::seq(act::delay(2.5f), flyTo(1.0f, dp(kObjectRemoverHome))));
     touch_manageAfter(3.6f);
@@ -536,6 +544,7 @@ void teeth_bonding::dragObjectRemover() {
     }
 }
 
+// Three seconds after the hit the object comes free.
 void teeth_bonding::objectRemoved(int i) {
     objectRemover->setLocalZOrder(20);
     remember(addParticles(*this, "jums.plist", objects[i]->position(), 0.5f, 50))
@@ -545,8 +554,13 @@ void teeth_bonding::objectRemoved(int i) {
     ++objectCount;
     if (objectCount != 4) return;
     objectState = 3;
-    objectRemover->runAction(act::seq(
-        act::spawn(flyTo(0.5f, dp(kObjectRemoverHome)), act::rotateTo(0.5f, 0)), act::hide()));
+    objectRemover->runAction(
+        act::seq(act::spawn(flyTo(0.5f, dp(kObjectRemoverHome)), act::rotateTo(0.5f, 0)),
+                 act::hide(), act::call([this] { finishObjects(); })));
+}
+
+// The remover is home after the fourth object: its tray leaves, the gel comes.
+void teeth_bonding::finishObjects() {
     objectRemoverTray->runAction(
         act::seq(act::show(), act::delay(0.5f), trayOut(0.5f, dp(1500, 75.7f))));
     after(0.6f, "tool_complete_particle", &TreatmentScene::tool_complete_particle);
@@ -617,8 +631,8 @@ void teeth_bonding::finishGels() {
     cleanMouth->runAction(act::seq(act::delay(4.0f), act::show()));
     gelApplicator->runAction(act::seq(act::delay(1.5f), flyTo(0.5f, dp(kGelTrayHome)), act::hide(),
                                       act::moveTo(0.5f, dp(1500, 75.7f))));
-    gelTray->runAction(act::seq(act::delay(2.0f), act::show(), act::delay(2.0f),
-                                trayOut(0.5f, dp(1500, 75.7f))));
+    gelTray->runAction(
+        act::seq(act::delay(2.0f), act::show(), act::delay(2.0f), trayOut(0.5f, dp(1500, 75.7f))));
     toolPlate->runAction(act::seq(act::delay(4.0f), flyTo(0.5f, dp(1500, 77.5f))));
     touch_manageAfter(4.6f);
     later(1.5f, [this] { cavityGelState = 3; });
@@ -646,7 +660,8 @@ bool teeth_bonding::touched(const Node* node) const {
 
 void teeth_bonding::scheduleMember(float delay, const char* name,
                                    void (teeth_bonding::*member)(float)) {
-    scheduleOnce(name, [this, member] { (this->*member)(0); }, delay);
+    scheduleOnce(
+        name, [this, member] { (this->*member)(0); }, delay);
 }
 
 // A call-back action on the layer: those queued with the same delay run in

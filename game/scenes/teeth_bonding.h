@@ -101,6 +101,7 @@ class teeth_bonding : public TreatmentScene {
     void buildMouthView();
     void buildTools();
     void buildPopUp();
+    void placeOffScreenButtons();
 
     // Step 1: the mouth clamp.
     void takeClampTray();
@@ -128,6 +129,7 @@ class teeth_bonding : public TreatmentScene {
     void takeObjectRemover();
     void dragObjectRemover();
     void objectRemoved(int i);
+    void finishObjects();
     void releaseObjectRemover();
     // Step 7: the cavity gel.
     void takeGelApplicator();
@@ -147,6 +149,7 @@ class teeth_bonding : public TreatmentScene {
     void finishCottons();
     void releaseCotton();
     // Step 10: the new teeth.
+    int heldNewTooth() const;
     bool takeNewTooth();
     void dragNewTooth();
     void releaseNewTooth();

@@ -36,8 +36,10 @@ TreatmentScene::TreatmentScene(const TreatmentTable& table) : table_(table) {
         act::seq(act::delay(1.0f), act::call([this] { AppDelegate::GetBannerHeight(this); }))));
 
     // Never on screen and never touched: the panel has the buttons the player sees.
-    add(Sprite::create("More.png"))->setPosition(design::point(0, 0, -1000, -1000));
-    add(Sprite::create("level_btn.png"))->setPosition(design::point(768, 1024, 1000, 1000));
+    moreButton = add(Sprite::create("More.png"));
+    moreButton->setPosition(design::point(0, 0, -1000, -1000));
+    levelButton = add(Sprite::create("level_btn.png"));
+    levelButton->setPosition(design::point(768, 1024, 1000, 1000));
 
     auto touch = std::make_unique<TouchListener>();
     touch->onBegan = [this](const Touch& t) {

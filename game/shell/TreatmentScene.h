@@ -55,6 +55,10 @@ class TreatmentScene : public eng::Layer {
     eng::Vec2 hintEnd;
     int busy = 0;
     eng::Vec2 touchPoint;
+    // The More and level buttons kept off screen; a scene may place them
+    // where its own layout puts them.
+    eng::Sprite* moreButton = nullptr;
+    eng::Sprite* levelButton = nullptr;
 
   protected:
     // The scene's own touch steps; they run after the prologue, and began
