@@ -4,7 +4,6 @@
 #include "core/AudioEngine.h"
 #include "core/Director.h"
 #include "shell/DesignSpace.h"
-#include "shell/TreatmentScene.h"
 
 using namespace eng;
 
@@ -45,10 +44,6 @@ ActionPtr sound(const char* file) {
     return act::call([file] { playSound(file); });
 }
 
-ActionPtr later(float wait, std::function<void()> fn) {
-    return act::seq(act::delay(wait), act::call(std::move(fn)));
-}
-
 ActionPtr flyTo(float seconds, Vec2 to) {
     return act::easeBackInOut(act::moveTo(seconds, to));
 }
@@ -83,23 +78,6 @@ bool boxHoldsAny(const Node& node, std::initializer_list<Vec2> designPoints) {
 
 bool boxesMeet(const Node& a, const Node& b) {
     return a.boundingBox().intersects(b.boundingBox());
-}
-
-void stopHand(TreatmentScene& scene) {
-    if (!scene.hand) return;
-    scene.hand->stopAllActions();
-    scene.hand->setVisible(false);
-}
-
-void setHint(TreatmentScene& scene, Vec2 startDesign, Vec2 endDesign) {
-    scene.hintStart = dp(startDesign.x, startDesign.y);
-    scene.hintEnd = dp(endDesign.x, endDesign.y);
-}
-
-void showHandAfter(TreatmentScene& scene, float wait) {
-    if (!scene.hand) return;
-    scene.hand->runAction(act::seq(act::delay(wait), act::show()));
-    scene.hand_repeat(0);
 }
 
 }  // namespace kit

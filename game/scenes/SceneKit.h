@@ -1,6 +1,6 @@
 // Small builders the treatment scenes are written with: pictures placed at
 // design points, the tool moves (trays sliding in and out with their sounds,
-// tools flying home), delayed call-backs and the hand-hint chores.
+// tools flying home) and the hit tests of a dragged tool.
 #pragma once
 
 #include <functional>
@@ -12,8 +12,6 @@
 #include "core/Node.h"
 #include "core/ParticleSystem.h"
 #include "core/Sprite.h"
-
-class TreatmentScene;
 
 namespace kit {
 
@@ -38,7 +36,6 @@ eng::ParticleSystem* addParticles(eng::Node& parent, const std::string& file, en
 
 void playSound(const char* file);
 eng::ActionPtr sound(const char* file);
-eng::ActionPtr later(float wait, std::function<void()> fn);
 
 // Tools and trays fly with an ease-back-in-out move.
 eng::ActionPtr flyTo(float seconds, eng::Vec2 to);
@@ -56,11 +53,5 @@ void spinForever(eng::Node& ring);
 eng::Vec2 probeAt(eng::Vec2 touch, float dx, float dy);
 bool boxHoldsAny(const eng::Node& node, std::initializer_list<eng::Vec2> designPoints);
 bool boxesMeet(const eng::Node& a, const eng::Node& b);
-
-// The hint hand: stop it and hide it; point it from one design point to
-// another; show it after `wait` while the back-and-forth starts at once.
-void stopHand(TreatmentScene& scene);
-void setHint(TreatmentScene& scene, eng::Vec2 startDesign, eng::Vec2 endDesign);
-void showHandAfter(TreatmentScene& scene, float wait);
 
 }  // namespace kit

@@ -217,9 +217,13 @@ void teeth_bonding::touchBegan() {
     if (cavityGelState == 3) tapToothToPull();
     if (pluckerState == 0 && touched(pluckerTray)) takePlucker();
     if (pluckerState == 1) pullTooth();
+    // Taking the cotton or a new tooth ends the touch there.
+    if (cottonState == 0 && touched(cottonTray)) {
+        takeCotton();
+        return;
+    }
+    if (takeNewTooth()) return;
     if (pulledCount == 3) finishPulling();
-    if (takeCotton()) return;
-    takeNewTooth();
 }
 
 void teeth_bonding::touchMoved() {
@@ -229,10 +233,11 @@ void teeth_bonding::touchMoved() {
     if (pasteState == 5) dragBrush();
     if (objectState == 1) dragObjectRemover();
     if (cavityGelState == 1) dragGelApplicator();
-    if (cavityGelCount == 4) finishGels();
     if (cottonState == 1) dragCotton();
+    if (heldNewTooth() != 0) dragNewTooth();
+    // A step that counts several targets ends once the event's drags are done.
+    if (cavityGelCount == 4) finishGels();
     if (cottonCount == 3) finishCottons();
-    dragNewTooth();
 }
 
 void teeth_bonding::touchEnded() {
@@ -243,7 +248,7 @@ void teeth_bonding::touchEnded() {
     if (objectState == 1) releaseObjectRemover();
     if (cavityGelState == 1) releaseGelApplicator();
     if (cottonState == 1) releaseCotton();
-    releaseNewTooth();
+    if (heldNewTooth() != 0) releaseNewTooth();
 }
 
 // ---------------------------------------------------------------------------
@@ -270,7 +275,7 @@ void teeth_bonding::dragClamp() {
     clampHalves[1]->runAction(flyTo(1.0f, dp(630.0f, 330.8f)));
     clampTray->runAction(act::seq(act::delay(2.5f), trayOut(0.5f, dp(1500, 80.2f))));
     lightTray->runAction(trayIn(3.0f, 1.0f, dp(kLightTrayHome)));
-    scheduleMember(1.1f, "mouth_open_action", &teeth_bonding::mouth_open_action);
+    after(1.1f, "mouth_open_action", &teeth_bonding::mouth_open_action);
     touch_manageAfter(4.1f);
     lightState = 0;
     clampState = 2;
@@ -649,47 +654,4 @@ void teeth_bonding::releaseGelApplicator() {
     gelTray->runAction(act::seq(act::delay(0.5f), act::show()));
     touch_manageAfter(0.6f);
     cavityGelState = 0;
-}
-
-// ---------------------------------------------------------------------------
-// Small pieces every step uses.
-
-bool teeth_bonding::touched(const Node* node) const {
-    return node->boundingBox().contains(touchPoint);
-}
-
-void teeth_bonding::scheduleMember(float delay, const char* name,
-                                   void (teeth_bonding::*member)(float)) {
-    scheduleOnce(
-        name, [this, member] { (this->*member)(0); }, delay);
-}
-
-// A call-back action on the layer: those queued with the same delay run in
-// the same frame, in the order they were queued.
-void teeth_bonding::later(float delay, std::function<void()> fn) {
-    runAction(kit::later(delay, std::move(fn)));
-}
-
-void teeth_bonding::callhandpointerAfter(float delay) {
-    after(delay, "callhandpointer", &TreatmentScene::callhandpointer);
-}
-
-void teeth_bonding::appreciate_soundAfter(float delay) {
-    after(delay, "appreciate_sound", &TreatmentScene::appreciate_sound);
-}
-
-void teeth_bonding::touch_manageAfter(float delay) {
-    after(delay, "touch_manage", &TreatmentScene::touch_manage);
-}
-
-void teeth_bonding::stopHand() {
-    kit::stopHand(*this);
-}
-
-void teeth_bonding::setHint(Vec2 startDesign, Vec2 endDesign) {
-    kit::setHint(*this, startDesign, endDesign);
-}
-
-void teeth_bonding::showHandAfter(float delay) {
-    kit::showHandAfter(*this, delay);
 }

@@ -144,7 +144,7 @@ class teeth_bonding : public TreatmentScene {
     void finishPulling();
     void startPluckerSway();
     // Step 9: cotton on the sockets.
-    bool takeCotton();
+    void takeCotton();
     void dragCotton();
     void finishCottons();
     void releaseCotton();
@@ -153,14 +153,4 @@ class teeth_bonding : public TreatmentScene {
     bool takeNewTooth();
     void dragNewTooth();
     void releaseNewTooth();
-
-    bool touched(const eng::Node* node) const;
-    void scheduleMember(float delay, const char* name, void (teeth_bonding::*member)(float));
-    void later(float delay, std::function<void()> fn);
-    void callhandpointerAfter(float delay);
-    void appreciate_soundAfter(float delay);
-    void touch_manageAfter(float delay);
-    void stopHand();
-    void setHint(eng::Vec2 startDesign, eng::Vec2 endDesign);
-    void showHandAfter(float delay);
 };

@@ -34,7 +34,7 @@ void teeth_bonding::tapToothToPull() {
     for (Sprite* tooth : teethToPull) {
         if (!touched(tooth)) continue;
         stopHand();
-        scheduleMember(0.1f, "mouth_popup_open", &teeth_bonding::mouth_popup_open);
+        after(0.1f, "mouth_popup_open", &teeth_bonding::mouth_popup_open);
         cavityGelState = 4;
         busy = 1;
         return;
@@ -160,15 +160,13 @@ void teeth_bonding::finishPulling() {
 // ---------------------------------------------------------------------------
 // Step 9: cotton on the sockets. A cotton is hidden until it is placed.
 
-bool teeth_bonding::takeCotton() {
-    if (cottonState != 0 || !touched(cottonTray)) return false;
+void teeth_bonding::takeCotton() {
     stopHand();
     playSound("button_touch.mp3");
     cottonTray->setVisible(false);
     cottonInHand->setVisible(true);
     cottonState = 1;
     busy = 1;
-    return true;
 }
 
 void teeth_bonding::dragCotton() {
@@ -253,7 +251,6 @@ bool teeth_bonding::takeNewTooth() {
 
 void teeth_bonding::dragNewTooth() {
     const int k = heldNewTooth();
-    if (k == 0) return;
     Sprite* thumbnail = thumbnails[k - 1];
     Sprite* tooth = newTeeth[k - 1];
     thumbnail->setPosition(touchPoint);
@@ -276,13 +273,12 @@ void teeth_bonding::dragNewTooth() {
     // The last tooth is in: the busy flag stays set, so no touch reaches a
     // step again while the pop-up closes and the panel takes over.
     secondPlate->runAction(act::seq(act::delay(0.5f), flyTo(0.5f, dp(1500, 77.5f))));
-    scheduleMember(1.5f, "mouth_popup_close", &teeth_bonding::mouth_popup_close);
+    after(1.5f, "mouth_popup_close", &teeth_bonding::mouth_popup_close);
     cottonState = 9;
 }
 
 void teeth_bonding::releaseNewTooth() {
     const int k = heldNewTooth();
-    if (k == 0) return;
     targetRing->setVisible(false);
     targetRing->stopAllActions();
     playSound("return_tool.mp3");
