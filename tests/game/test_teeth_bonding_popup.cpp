@@ -267,3 +267,29 @@ TEST_F(NewTeethTest, ThePopUpClosesAndTheCelebrationBringsNext) {
     EXPECT_TRUE(at(coinPanal_teeth_bonding->nextButton(), {360, 963}));
     EXPECT_TRUE(missingNames().empty());
 }
+
+// The whole level with each patient, from the scene's start to Next.
+class PlayThroughTest : public TeethBondingTest, public ::testing::WithParamInterface<int> {
+  protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        startScene(GetParam());
+    }
+};
+
+TEST_P(PlayThroughTest, EveryStepLeadsToTheNextButton) {
+    playToPopUp();
+    pullTeeth({2, 0, 1});
+    coverSockets({1, 0, 2});
+    for (int k = 0; k < 3; ++k) placeNewTooth(k);
+    wait(2.0);
+    const std::vector<std::string> sounds = takeSounds();
+    EXPECT_EQ(count(sounds, "popup_close.mp3"), 1);
+    EXPECT_EQ(count(sounds, "cheer.mp3"), 1);
+    EXPECT_TRUE(at(coinPanal_teeth_bonding->nextButton(), {360, 963}));
+    EXPECT_EQ(tb->patientBody->picture(),
+              "ch_" + std::to_string(GetParam()) + "_brushing_Character.png");
+    EXPECT_TRUE(missingNames().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Patients, PlayThroughTest, ::testing::Values(1, 2, 3, 4));
