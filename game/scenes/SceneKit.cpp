@@ -1,9 +1,12 @@
 // Builders shared by the treatment scenes.
 #include "scenes/SceneKit.h"
 
+#include <cstdio>
+
 #include "core/AudioEngine.h"
 #include "core/Director.h"
 #include "shell/DesignSpace.h"
+#include "shell/GameState.h"
 
 using namespace eng;
 
@@ -19,6 +22,20 @@ Vec2 dp(Vec2 designPoint) {
 
 Vec2 dp(float x, float y, float dxWindow, float dyWindow) {
     return design::point(x, y, dxWindow, dyWindow);
+}
+
+int patient() {
+    return charactermanage >= 1 && charactermanage <= 4 ? charactermanage : 1;
+}
+
+std::string numbered(const char* pattern, int n) {
+    char name[128];
+    std::snprintf(name, sizeof name, pattern, n);
+    return name;
+}
+
+std::string patientPicture(const char* pattern) {
+    return numbered(pattern, patient());
 }
 
 Sprite* addSprite(Node& parent, const std::string& picture, Vec2 at, float scale, int z) {
@@ -42,6 +59,10 @@ void playSound(const char* file) {
 
 ActionPtr sound(const char* file) {
     return act::call([file] { playSound(file); });
+}
+
+ActionPtr growTo(Vec2 place, float scale) {
+    return act::spawn(act::moveTo(1.0f, place), act::scaleTo(1.0f, scale * design::scale()));
 }
 
 ActionPtr flyTo(float seconds, Vec2 to) {

@@ -21,6 +21,12 @@ eng::Vec2 dp(float x, float y);
 eng::Vec2 dp(eng::Vec2 designPoint);
 eng::Vec2 dp(float x, float y, float dxWindow, float dyWindow);
 
+// The chosen patient, 1 … 4; anything else shows patient 1.
+int patient();
+// `pattern` with its %d replaced by the chosen patient / by n.
+std::string patientPicture(const char* pattern);
+std::string numbered(const char* pattern, int n);
+
 // A picture added to `parent` at `at` (already mapped), `scale` times the design scale.
 eng::Sprite* addSprite(eng::Node& parent, const std::string& picture, eng::Vec2 at, float scale = 1,
                        int z = 0);
@@ -37,6 +43,9 @@ eng::ParticleSystem* addParticles(eng::Node& parent, const std::string& file, en
 void playSound(const char* file);
 eng::ActionPtr sound(const char* file);
 
+// In 1 s from where the node is to `place` while growing to `scale` times
+// the design scale: how a close-up opens out of its centre.
+eng::ActionPtr growTo(eng::Vec2 place, float scale);
 // Tools and trays fly with an ease-back-in-out move.
 eng::ActionPtr flyTo(float seconds, eng::Vec2 to);
 // A tray sliding into view plays "panel_come.mp3" as it starts...

@@ -3,7 +3,6 @@
 // teeth_bonding_popup.cpp.
 #include "scenes/teeth_bonding.h"
 
-#include <cstdio>
 #include <string>
 
 #include "core/AudioEngine.h"
@@ -38,30 +37,6 @@ const TreatmentTable& teethBondingTable() {
     return table;
 }
 
-// A patient picture: `pattern` with the chosen patient's number; an unknown
-// patient shows patient 1.
-std::string patientPicture(const char* pattern) {
-    const int patient = charactermanage >= 1 && charactermanage <= 4 ? charactermanage : 1;
-    char name[96];
-    std::snprintf(name, sizeof name, pattern, patient);
-    return name;
-}
-
-std::string numbered(const char* pattern, int n) {
-    char name[96];
-    std::snprintf(name, sizeof name, pattern, n);
-    return name;
-}
-
-int patient() {
-    return charactermanage >= 1 && charactermanage <= 4 ? charactermanage : 1;
-}
-
-// In 1 s from where it is to its place while growing to `scale`.
-ActionPtr growTo(Vec2 place, float scale) {
-    return act::spawn(act::moveTo(1.0f, place), act::scaleTo(1.0f, scale * design::scale()));
-}
-
 }  // namespace
 
 teeth_bonding::teeth_bonding() : TreatmentScene(teethBondingTable()) {
@@ -69,18 +44,17 @@ teeth_bonding::teeth_bonding() : TreatmentScene(teethBondingTable()) {
     buildMouthView();
     buildTools();
     buildPopUp();
-    placeOffScreenButtons();
-
-    hand = add(Sprite::create("Handpuppy.png"), 50);
-    hand->setPosition(dp(118.1f, 331.2f));
-    hand->setScale(design::xFactor(), design::yFactor());
-    hand->setRotation(90);
-    hand->setVisible(false);
+    buildHelpers();
 
     stopHand();
     setHint({573.6f, 60.4f}, {288.0f, 324.5f});
     callhandpointerAfter(1.5f);
     clampTray->runAction(trayIn(0.5f, 1.0f, dp(kClampTrayHome)));
+}
+
+// A scene left in the middle of brushing takes its looping sound with it.
+teeth_bonding::~teeth_bonding() {
+    if (pasteState == 5) Director::instance().audio().stopEffect(brushEffectId);
 }
 
 std::unique_ptr<teeth_bonding> teeth_bonding::create() {
@@ -95,7 +69,8 @@ std::unique_ptr<Scene> teeth_bonding::createScene() {
 // The element table, in drawing order.
 
 void teeth_bonding::buildPatient() {
-    const int p = patient();
+    const int p = kit::patient();
+    using kit::patientPicture;
     background = addSprite(*this, "Background.png", dp(384, 512));
     eyeWhites = addSprite(*this, patientPicture("ch_%d_brushing_Eye-White-Party.png"),
                           p == 3   ? dp(369.6f, 513.8f)
@@ -119,7 +94,7 @@ void teeth_bonding::buildMouthView() {
     cleanMouth = hidden(addSprite(*this, "clean_Mouth.png", dp(kMouthCentre)));
     clampTray = addSprite(*this, "Clamp-Penal.png", dp(1200, 80.2f));
     for (int i = 0; i < 2; ++i) {
-        clampHalves[i] = hidden(addSprite(*this, numbered("Clamp-Use_%d.png", i + 1),
+        clampHalves[i] = hidden(addSprite(*this, kit::numbered("Clamp-Use_%d.png", i + 1),
                                           dp(i == 0 ? -500 : 1200, 330.8f)));
         clampHalves[i]->setScale(design::xFactor(), 0.2f * design::yFactor());
     }
@@ -130,14 +105,14 @@ void teeth_bonding::buildMouthView() {
     gelTray = addSprite(*this, "Removar_Penal.png", dp(1500, 75.7f));
     for (int i = 0; i < 3; ++i)
         teethToPull[i] = hidden(
-            addSprite(*this, numbered("Teeth-%d-for-Remove.png", i + 1), dp(kMouthCentre), 0));
+            addSprite(*this, kit::numbered("Teeth-%d-for-Remove.png", i + 1), dp(kMouthCentre), 0));
     dirt = hidden(addSprite(*this, "Teeth-Dirt.png", dp(kMouthCentre), 0));
     for (int i = 0; i < 4; ++i)
         objects[i] =
-            hidden(addSprite(*this, numbered("Object-%d.png", i + 1), dp(kMouthCentre), 0));
+            hidden(addSprite(*this, kit::numbered("Object-%d.png", i + 1), dp(kMouthCentre), 0));
     water = hidden(addSprite(*this, "Water.png", dp(kMouthCentre), 0));
     for (int i = 0; i < 4; ++i) {
-        gels[i] = addSprite(*this, numbered("Gel-%d.png", i + 1), dp(kGelPlaces[i]));
+        gels[i] = addSprite(*this, kit::numbered("Gel-%d.png", i + 1), dp(kGelPlaces[i]));
         gels[i]->setOpacity(0);
     }
     for (int i = 0; i < 4; ++i) {
@@ -167,37 +142,41 @@ void teeth_bonding::buildPopUp() {
     popupFrame = addSprite(*this, "panel.png", dp(kPopUpCentre), 0);
     popupMouth = addSprite(*this, "Mouth.png", dp(kPopUpCentre), 0);
     for (int i = 0; i < 3; ++i)
-        bloodSpots[i] = addSprite(*this, numbered("Blood_%d.png", i + 1), dp(kPopUpCentre), 0);
+        bloodSpots[i] = addSprite(*this, kit::numbered("Blood_%d.png", i + 1), dp(kPopUpCentre), 0);
     for (int i = 0; i < 3; ++i)
         popupTeeth[i] =
-            addSprite(*this, numbered("Teeth-%d-for-Remove.png", i + 1), dp(kPopUpCentre), 0);
+            addSprite(*this, kit::numbered("Teeth-%d-for-Remove.png", i + 1), dp(kPopUpCentre), 0);
     for (int i = 0; i < 3; ++i)
         cottons[i] = hidden(addSprite(*this, "Cotton.png", dp(kCottonPlaces[i])));
     for (int i = 0; i < 3; ++i)
         newTeeth[i] =
-            hidden(addSprite(*this, numbered("New-Teeth-%d.png", i + 1), dp(kPopUpCentre)));
+            hidden(addSprite(*this, kit::numbered("New-Teeth-%d.png", i + 1), dp(kPopUpCentre)));
     secondPlate = addSprite(*this, "Plate.png", dp(1500, 77.5f));
     pluckerTray = addSprite(*this, "Plucker-Penal.png", dp(1500, 63.1f));
     plucker = hidden(addSprite(*this, "Plucker-Close.png", dp(1500, 56.8f)));
     cottonTray = addSprite(*this, "Cotton-Penal.png", dp(1500, 63.1f));
     cottonInHand = hidden(addSprite(*this, "Cotton-Use.png", dp(1500, 63.1f)));
     for (int i = 0; i < 3; ++i)
-        thumbnails[i] = addSprite(*this, numbered("New-Teeth-%d.png", i + 1), dp(1500, 73.0f));
+        thumbnails[i] = addSprite(*this, kit::numbered("New-Teeth-%d.png", i + 1), dp(1500, 73.0f));
     targetRing = hidden(addSprite(*this, "circle_ring.png", dp(1500, 77.5f)));
+}
+
+// What the player never sees: the tool tip, the brushing zones, the glow of
+// the light, the frame's buttons kept off screen, and the hint hand.
+void teeth_bonding::buildHelpers() {
     probe = hidden(addSprite(*this, "CloseNormal.png", dp(526.4f, 96.0f), 0.7f, 5));
     for (int i = 0; i < 4; ++i)
         brushingZones[i] = hidden(addSprite(*this, "CloseNormal.png", dp(kBrushingZones[i])));
     lightGlow = hidden(
         addParticles(*this, "Mervo_clean.plist", dp(kMouthMiddle), ParticleConfig::kEndless, 15));
     lightGlow->setScale(design::xFactor(), design::yFactor());
-}
-
-// The frame's More and level buttons, never on screen and never touched.
-void teeth_bonding::placeOffScreenButtons() {
     levelButton->setPosition(dp(50.4f, 914.9f, 1000, 0));
     levelButton->setLocalZOrder(10);
     moreButton->setPosition(dp(50.4f, 914.9f, 1000, 1000));
     moreButton->setLocalZOrder(10);
+    hand = hidden(addSprite(*this, "Handpuppy.png", dp(118.1f, 331.2f), 1, 50));
+    hand->setScale(design::xFactor(), design::yFactor());
+    hand->setRotation(90);
 }
 
 // ---------------------------------------------------------------------------
@@ -296,7 +275,7 @@ void teeth_bonding::mouth_open_action(float) {
     playSound("aaaaa.mp3");
     const auto open = [](Sprite* node, Vec2 place, float scale) {
         node->setVisible(true);
-        node->runAction(growTo(dp(place), scale));
+        node->runAction(kit::growTo(dp(place), scale));
     };
     open(clampHalves[0], {-20, 312}, 1);
     open(clampHalves[1], {790, 312}, 1);

@@ -17,6 +17,7 @@
 class teeth_bonding : public TreatmentScene {
   public:
     teeth_bonding();
+    ~teeth_bonding() override;
     static std::unique_ptr<eng::Scene> createScene();
     static std::unique_ptr<teeth_bonding> create();
 
@@ -101,7 +102,7 @@ class teeth_bonding : public TreatmentScene {
     void buildMouthView();
     void buildTools();
     void buildPopUp();
-    void placeOffScreenButtons();
+    void buildHelpers();
 
     // Step 1: the mouth clamp.
     void takeClampTray();

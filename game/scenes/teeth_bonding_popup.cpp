@@ -17,11 +17,6 @@ using kit::playSound;
 
 namespace {
 
-// In 1 s from where it is to its place while growing to full size.
-ActionPtr growTo(Vec2 place) {
-    return act::spawn(act::moveTo(1.0f, place), act::scaleTo(1.0f, design::scale()));
-}
-
 // Plain moves: the plucker sways and lifts without easing.
 ActionPtr plainMoveTo(float seconds, Vec2 to) {
     return act::moveTo(seconds, to);
@@ -49,7 +44,7 @@ void teeth_bonding::mouth_popup_open(float) {
 
     const auto grow = [](Sprite* node, Vec2 place, bool show) {
         if (show) node->setVisible(true);
-        node->runAction(growTo(dp(place)));
+        node->runAction(kit::growTo(dp(place), 1));
     };
     grow(popupBackdrop, kPopUpCentre, true);
     grow(popupFrame, kPopUpCentre, true);

@@ -330,6 +330,15 @@ TEST_F(TeethBondingBrushTest, ProgressSurvivesARelease) {
     EXPECT_FALSE(audio_->isEffectActive(tb->brushEffectId));
 }
 
+TEST_F(TeethBondingBrushTest, LeavingTheSceneWhileBrushingStopsTheLoopingSound) {
+    scrub(0, 3);
+    const unsigned id = tb->brushEffectId;
+    ASSERT_TRUE(audio_->isEffectActive(id));
+    Director::instance().replaceScene(std::make_unique<Scene>("Elsewhere"));
+    tick(2);
+    EXPECT_FALSE(audio_->isEffectActive(id));
+}
+
 // ---------------------------------------------------------------------------
 // Objects and gels: one target a pick-up.
 
