@@ -1,6 +1,11 @@
 // Level 1, teeth bonding: the scene's nodes and the steps of the first mouth
 // view, from the clamp to the cavity gel. The pop-up steps live in
 // teeth_bonding_popup.cpp.
+//
+// The shape every treatment scene follows: the elements built in the order
+// they are drawn, one line each; the touch handlers list the steps in the
+// order the game tests them, each step a small named function; states and
+// counters under their own names; delays and places written where they act.
 #include "scenes/teeth_bonding.h"
 
 #include <string>
