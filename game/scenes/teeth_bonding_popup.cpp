@@ -15,15 +15,6 @@ using kit::dp;
 using kit::flyTo;
 using kit::playSound;
 
-namespace {
-
-// Plain moves: the plucker sways and lifts without easing.
-ActionPtr plainMoveTo(float seconds, Vec2 to) {
-    return act::moveTo(seconds, to);
-}
-
-}  // namespace
-
 // The tap on a tooth to pull, once the gels are in.
 void teeth_bonding::tapToothToPull() {
     for (Sprite* tooth : teethToPull) {
@@ -78,10 +69,11 @@ void teeth_bonding::takePlucker() {
     touch_manageAfter(1.4f);
 }
 
-// Back and forth over the teeth until the player picks one.
+// Back and forth over the teeth until the player picks one; the plucker
+// sways and lifts with plain moves, unlike the tools that fly home.
 void teeth_bonding::startPluckerSway() {
     plucker->runAction(act::repeatForever(
-        act::seq(plainMoveTo(1.0f, dp(76.8f, 23.4f)), plainMoveTo(1.0f, dp(kPluckerReady)))));
+        act::seq(act::moveTo(1.0f, dp(76.8f, 23.4f)), act::moveTo(1.0f, dp(kPluckerReady)))));
 }
 
 void teeth_bonding::pullTooth() {
@@ -117,7 +109,7 @@ void teeth_bonding::pullTooth() {
             act::delay(2.5f), act::call([this] { plucker->setPicture("Plucker-Close.png"); })));
 
         plucker->runAction(act::seq(act::delay(1.2f), act::moveBy(0.5f, {0, -30}), act::delay(0.5f),
-                                    plainMoveTo(0.5f, dp(kPluckerReady))));
+                                    act::moveTo(0.5f, dp(kPluckerReady))));
         if (pulledCount <= 2)
             plucker->runAction(
                 act::seq(act::delay(2.7f), act::call([this] { startPluckerSway(); })));
@@ -140,8 +132,8 @@ void teeth_bonding::finishPulling() {
     stopHand();
     setHint({546.0f, 61.3f}, {357.6f, 639.1f});
     callhandpointerAfter(5.5f);
-    plucker->runAction(act::seq(act::delay(2.7f), plainMoveTo(0.5f, dp(kPluckerTrayHome)),
-                                act::hide(), act::delay(0.8f), plainMoveTo(0.5f, dp(1500, 56.8f))));
+    plucker->runAction(act::seq(act::delay(2.7f), act::moveTo(0.5f, dp(kPluckerTrayHome)),
+                                act::hide(), act::delay(0.8f), act::moveTo(0.5f, dp(1500, 56.8f))));
     pluckerTray->runAction(act::seq(act::delay(3.2f), act::show()));
     pluckerTray->runAction(act::seq(act::delay(4.0f), kit::trayOut(0.5f, dp(1500, 63.1f))));
     later(2.7f, [this] { pluckerState = 4; });
@@ -202,7 +194,7 @@ void teeth_bonding::finishCottons() {
     cottonCount = 4;
     later(0.5f, [this] { cottonState = 3; });
     cottonInHand->runAction(act::seq(act::delay(1.0f), flyTo(0.5f, dp(kCottonTrayHome)),
-                                     act::hide(), plainMoveTo(0.5f, dp(1500, 63.1f))));
+                                     act::hide(), act::moveTo(0.5f, dp(1500, 63.1f))));
     cottonTray->runAction(
         act::seq(act::delay(1.5f), act::show(), kit::trayOut(0.5f, dp(1500, 63.1f))));
     thumbnails[0]->runAction(kit::trayIn(2.5f, 1.0f, dp(kThumbnailHome)));

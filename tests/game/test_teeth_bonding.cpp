@@ -171,6 +171,70 @@ INSTANTIATE_TEST_SUITE_P(
                       PatientPlaces{3, {369.6f, 513.8f}, {374.4f, 513.2f}, {362.4f, 582.3f}},
                       PatientPlaces{4, {368.4f, 514.7f}, {374.4f, 513.2f}, {361.2f, 581.4f}}));
 
+// Each finished step points the hand from the next tool to its target.
+TEST_F(TeethBondingTest, TheHintLeadsFromStepToStep) {
+    struct Hint {
+        const char* after;
+        void (TeethBondingTest::*play)();
+        Vec2 start, end;
+    };
+    const Hint hints[] = {
+        {"start", nullptr, {573.6f, 60.4f}, {288.0f, 324.5f}},
+        {"clamp", &TeethBondingTest::fitClamp, {538.8f, 64.0f}, {468.0f, 55.9f}},
+        {"light", &TeethBondingTest::switchOnLight, {603.6f, 61.3f}, {318.0f, 252.4f}},
+        {"water", &TeethBondingTest::removeWater, {502.8f, 64.9f}, {440.4f, 64.9f}},
+        {"paste", &TeethBondingTest::putPasteOnBrush, {368.4f, 126.2f}, {289.2f, 216.3f}},
+        {"brushing", &TeethBondingTest::brushAll, {535.2f, 79.3f}, {176.4f, 233.5f}},
+        {"objects", &TeethBondingTest::removeObjects, {630.0f, 65.8f}, {154.8f, 203.7f}},
+        {"gels", &TeethBondingTest::fillGels, {278.4f, 204.6f}, {226.8f, 206.4f}},
+        {"tooth tap", &TeethBondingTest::openPopUp, {517.2f, 58.6f}, {472.8f, 55.9f}},
+    };
+    for (const Hint& h : hints) {
+        if (h.play) (this->*h.play)();
+        EXPECT_NEAR(tb->hintStart.x, h.start.x, kNear) << h.after;
+        EXPECT_NEAR(tb->hintStart.y, h.start.y, kNear) << h.after;
+        EXPECT_NEAR(tb->hintEnd.x, h.end.x, kNear) << h.after;
+        EXPECT_NEAR(tb->hintEnd.y, h.end.y, kNear) << h.after;
+    }
+}
+
+// Each action keeps the scene busy until its animations are through.
+TEST_F(TeethBondingTest, EachActionKeepsTheSceneBusyForItsOwnDelay) {
+    // The touch helpers end two ticks after the touch that acted.
+    const auto busyFor = [this](double seconds, const char* what) {
+        wait(seconds - 2.0 / 60 - 0.05);
+        EXPECT_EQ(tb->busy, 1) << what;
+        wait(0.1);
+        EXPECT_EQ(tb->busy, 0) << what;
+    };
+    waitForClamp();
+    dragTool(places::kClampTrayHome, {309.6f, 363.3f}, {});
+    busyFor(4.1, "clamp");
+    tap(places::kLightTrayHome);
+    busyFor(1.1, "light tray");
+    tap({397.2f, 497.6f});
+    busyFor(4.1, "lamp");
+    dragTool(places::kWaterRemoverTrayHome, {423.6f, 295.7f}, game::testing::kWaterRemoverTip);
+    busyFor(5.1, "water remover");
+    tap(places::kToothpasteTrayHome);
+    busyFor(1.1, "toothpaste tray");
+    tap({318.0f, 159.5f});
+    busyFor(0.6, "cap");
+    dragTool(places::kTubeHome, {444.0f, 149.6f}, game::testing::kTubeTip);
+    busyFor(2.6, "tube");
+    EXPECT_EQ(tb->pasteState, 4);
+}
+
+TEST_F(TeethBondingTest, TakingAToolHidesTheHand) {
+    wait(1.6);
+    ASSERT_TRUE(tb->hand->isVisible());
+    down(places::kClampTrayHome);
+    tick();
+    EXPECT_FALSE(tb->hand->isVisible());
+    EXPECT_EQ(tb->hand->numberOfRunningActions(), 0);
+    EXPECT_EQ(tb->busy, 1);
+}
+
 TEST_F(TeethBondingTest, AClampDroppedShortFliesHomeAndCanBeTakenAgain) {
     wait(1.6);
     takeAndMove(places::kClampTrayHome, {500, 200}, {});
