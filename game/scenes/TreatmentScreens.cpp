@@ -1,4 +1,7 @@
 // The treatment scenes by class name.
+#include "scenes/teeth_bonding.h"
 #include "shell/ScreenRegistry.h"
 
-void addTreatmentScreens(ScreenTable& /*table*/) {}
+void addTreatmentScreens(ScreenTable& table) {
+    table["teeth_bonding"] = [] { return teeth_bonding::createScene(); };
+}

@@ -36,8 +36,10 @@ TreatmentScene::TreatmentScene(const TreatmentTable& table) : table_(table) {
         act::seq(act::delay(1.0f), act::call([this] { AppDelegate::GetBannerHeight(this); }))));
 
     // Never on screen and never touched: the panel has the buttons the player sees.
-    add(Sprite::create("More.png"))->setPosition(design::point(0, 0, -1000, -1000));
-    add(Sprite::create("level_btn.png"))->setPosition(design::point(768, 1024, 1000, 1000));
+    moreButton = add(Sprite::create("More.png"));
+    moreButton->setPosition(design::point(0, 0, -1000, -1000));
+    levelButton = add(Sprite::create("level_btn.png"));
+    levelButton->setPosition(design::point(768, 1024, 1000, 1000));
 
     auto touch = std::make_unique<TouchListener>();
     touch->onBegan = [this](const Touch& t) {
@@ -62,9 +64,29 @@ TreatmentScene::~TreatmentScene() {
     if (table_.panelSlot && *table_.panelSlot == panel_) *table_.panelSlot = nullptr;
 }
 
-void TreatmentScene::after(float delay, const char* name, void (TreatmentScene::*member)(float)) {
-    scheduleOnce(
-        name, [this, member] { (this->*member)(0); }, delay);
+void TreatmentScene::later(float delay, std::function<void()> fn) {
+    runAction(act::seq(act::delay(delay), act::call(std::move(fn))));
+}
+
+void TreatmentScene::stopHand() {
+    if (!hand) return;
+    hand->stopAllActions();
+    hand->setVisible(false);
+}
+
+void TreatmentScene::setHint(Vec2 startDesign, Vec2 endDesign) {
+    hintStart = design::point(startDesign.x, startDesign.y);
+    hintEnd = design::point(endDesign.x, endDesign.y);
+}
+
+void TreatmentScene::showHandAfter(float wait) {
+    if (!hand) return;
+    hand->runAction(act::seq(act::delay(wait), act::show()));
+    hand_repeat(0);
+}
+
+bool TreatmentScene::touched(const Node* node) const {
+    return node && node->boundingBox().contains(touchPoint);
 }
 
 void TreatmentScene::playEffect(const char* file) {

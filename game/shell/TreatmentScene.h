@@ -4,6 +4,7 @@
 // derives from it and gives its own table of voices, bursts and points.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -42,8 +43,36 @@ class TreatmentScene : public eng::Layer {
     void end_particle(float dt);
 
     // The member call `name` after `delay` seconds; a call of the same member
-    // that is still pending is not added again.
-    void after(float delay, const char* name, void (TreatmentScene::*member)(float));
+    // that is still pending is not added again. Works for the frame's members
+    // and for a scene's own.
+    template <class S>
+    void after(float delay, const char* name, void (S::*member)(float)) {
+        S* self = static_cast<S*>(this);
+        scheduleOnce(
+            name, [self, member] { (self->*member)(0); }, delay);
+    }
+    void callhandpointerAfter(float delay) {
+        after(delay, "callhandpointer", &TreatmentScene::callhandpointer);
+    }
+    void appreciate_soundAfter(float delay) {
+        after(delay, "appreciate_sound", &TreatmentScene::appreciate_sound);
+    }
+    void touch_manageAfter(float delay) {
+        after(delay, "touch_manage", &TreatmentScene::touch_manage);
+    }
+    // A call-back action on the layer: call-backs queued with the same delay
+    // run in the same frame, in the order they were queued.
+    void later(float delay, std::function<void()> fn);
+
+    // The hand hint chores: stop the hand and hide it; aim it from one design
+    // point to another; show it after `wait` while its back-and-forth
+    // (`hand_repeat`) starts at once.
+    void stopHand();
+    void setHint(eng::Vec2 startDesign, eng::Vec2 endDesign);
+    void showHandAfter(float wait);
+
+    // Whether the touch point lies in the node's box (hidden nodes answer too).
+    bool touched(const eng::Node* node) const;
 
     coin_panal* panel() const { return panel_; }
     const TreatmentTable& table() const { return table_; }
@@ -55,6 +84,10 @@ class TreatmentScene : public eng::Layer {
     eng::Vec2 hintEnd;
     int busy = 0;
     eng::Vec2 touchPoint;
+    // The More and level buttons kept off screen; a scene may place them
+    // where its own layout puts them.
+    eng::Sprite* moreButton = nullptr;
+    eng::Sprite* levelButton = nullptr;
 
   protected:
     // The scene's own touch steps; they run after the prologue, and began

@@ -1,0 +1,66 @@
+// Small builders the treatment scenes are written with: pictures placed at
+// design points, the tool moves (trays sliding in and out with their sounds,
+// tools flying home) and the hit tests of a dragged tool.
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+#include "core/Action.h"
+#include "core/Math.h"
+#include "core/Node.h"
+#include "core/ParticleSystem.h"
+#include "core/Sprite.h"
+
+namespace kit {
+
+// A design point mapped to layer space, optionally with an unscaled offset in
+// window units.
+eng::Vec2 dp(float x, float y);
+eng::Vec2 dp(eng::Vec2 designPoint);
+eng::Vec2 dp(float x, float y, float dxWindow, float dyWindow);
+
+// The chosen patient, 1 … 4; anything else shows patient 1.
+int patient();
+// `pattern` with its %d replaced by the chosen patient / by n.
+std::string patientPicture(const char* pattern);
+std::string numbered(const char* pattern, int n);
+
+// A picture added to `parent` at `at` (already mapped), `scale` times the design scale.
+eng::Sprite* addSprite(eng::Node& parent, const std::string& picture, eng::Vec2 at, float scale = 1,
+                       int z = 0);
+// The same node, now hidden: `hidden(addSprite(...))`.
+template <class N>
+N* hidden(N* node) {
+    node->setVisible(false);
+    return node;
+}
+// A particle file at a point in the parent's space, at scale 1.
+eng::ParticleSystem* addParticles(eng::Node& parent, const std::string& file, eng::Vec2 at,
+                                  float duration, int z);
+
+void playSound(const char* file);
+eng::ActionPtr sound(const char* file);
+
+// In 1 s from where the node is to `place` while growing to `scale` times
+// the design scale: how a close-up opens out of its centre.
+eng::ActionPtr growTo(eng::Vec2 place, float scale);
+// Tools and trays fly with an ease-back-in-out move.
+eng::ActionPtr flyTo(float seconds, eng::Vec2 to);
+// A tray sliding into view plays "panel_come.mp3" as it starts...
+eng::ActionPtr trayIn(float wait, float seconds, eng::Vec2 home);
+// ...and one sliding away plays "tool_fly_back.mp3".
+eng::ActionPtr trayOut(float seconds, eng::Vec2 to);
+// Turning to a and b in turn, `times` times, `each` seconds a turn.
+eng::ActionPtr rock(int times, float a, float b, float each);
+// Rings turn for ever: two full turns every two seconds.
+void spinForever(eng::Node& ring);
+
+// Tool on a string: the probe at the touch point plus a design offset, each
+// axis scaled by its own factor.
+eng::Vec2 probeAt(eng::Vec2 touch, float dx, float dy);
+bool boxHoldsAny(const eng::Node& node, std::initializer_list<eng::Vec2> designPoints);
+bool boxesMeet(const eng::Node& a, const eng::Node& b);
+
+}  // namespace kit

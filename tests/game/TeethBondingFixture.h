@@ -1,0 +1,206 @@
+// The teeth-bonding scene running on the headless game, with a player that
+// plays each step by touching design points: a tool is taken at its tray and
+// moved so that its tip (the finger plus the tool's probe offset) lands on a
+// target.
+#pragma once
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GameFixture.h"
+#include "core/Director.h"
+#include "core/ParticleSystem.h"
+#include "core/TextureCache.h"
+#include "scenes/teeth_bonding.h"
+#include "scenes/teeth_bonding_places.h"
+#include "shell/GameState.h"
+
+namespace game::testing {
+
+using eng::Vec2;
+namespace places = teeth_bonding_places;
+
+// The tips of the dragged tools, from the finger, in design points.
+inline constexpr Vec2 kWaterRemoverTip{-100, 65};
+inline constexpr Vec2 kTubeTip{140, -80};
+inline constexpr Vec2 kBrushTip{-130, 20};
+inline constexpr Vec2 kObjectRemoverTip{-60, 80};
+inline constexpr Vec2 kGelTip{-120, 60};
+inline constexpr Vec2 kCottonTip{-15, 150};
+
+class TeethBondingTest : public GameTest {
+  protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        startScene(1);
+    }
+
+    void startScene(int patient) {
+        charactermanage = patient;
+        auto scene = teeth_bonding::createScene();
+        tb = static_cast<teeth_bonding*>(scene->children().front());
+        start(std::move(scene));
+    }
+
+    // Touches at design points (the mapping is the identity after start-up).
+    using GameTest::down;
+    using GameTest::move;
+    using GameTest::tap;
+    using GameTest::up;
+    static void down(Vec2 p) { GameTest::down(p.x, p.y); }
+    static void move(Vec2 p) { GameTest::move(p.x, p.y); }
+    static void up(Vec2 p) { GameTest::up(p.x, p.y); }
+    static void tap(Vec2 p) {
+        GameTest::tap(p.x, p.y);
+        tick();
+    }
+    // Takes the tool at `from` and brings its tip to `target` in one move.
+    static void takeAndMove(Vec2 from, Vec2 target, Vec2 tip) {
+        down(from);
+        tick();
+        move(target - tip);
+        tick();
+    }
+    static void dragTool(Vec2 from, Vec2 target, Vec2 tip) {
+        takeAndMove(from, target, tip);
+        up(target - tip);
+        tick();
+    }
+
+  public:
+    // The steps, each played to its end and waited out until the next tray
+    // can be taken.
+    void waitForClamp() { wait(1.6); }
+    void fitClamp() {
+        waitForClamp();
+        dragTool(places::kClampTrayHome, {309.6f, 363.3f}, {});
+        wait(4.2);
+    }
+    void switchOnLight() {
+        tap(places::kLightTrayHome);
+        wait(1.2);
+        tap({397.2f, 497.6f});
+        wait(4.2);
+    }
+    void removeWater() {
+        dragTool(places::kWaterRemoverTrayHome, {349.2f, 293.0f}, kWaterRemoverTip);
+        wait(5.2);
+    }
+    void putPasteOnBrush() {
+        tap(places::kToothpasteTrayHome);
+        wait(1.2);
+        tap({318.0f, 159.5f});
+        wait(0.7);
+        dragTool(places::kTubeHome, {462.0f, 164.1f}, kTubeTip);
+        wait(2.7);
+    }
+    void takeBrush() {
+        down(places::kBrushHome);
+        tick();
+    }
+    // `moves` scrubbing moves with the brush tip on zone i (0-based).
+    static void scrub(int zone, int moves) {
+        const Vec2 at = places::kBrushingZones[zone] - kBrushTip;
+        for (int m = 0; m < moves; ++m) {
+            move(at + Vec2{static_cast<float>(m % 2) * 4, 0});
+            tick();
+        }
+    }
+    void brushAll() {
+        takeBrush();
+        for (int zone = 0; zone < 4; ++zone) scrub(zone, 57);
+        up(places::kBrushHome);
+        wait(3.7);
+    }
+    void removeObject(int i) {
+        dragTool(places::kObjectRemoverHome, places::kObjectPlaces[i], kObjectRemoverTip);
+        wait(3.7);
+    }
+    void removeObjects() {
+        for (int i = 0; i < 4; ++i) removeObject(i);
+        wait(1.0);
+    }
+    void fillGel(int i) {
+        dragTool(places::kGelTrayHome, places::kGelPlaces[i], kGelTip);
+        wait(1.7);
+    }
+    void fillGels() {
+        for (int i = 0; i < 4; ++i) fillGel(i);
+        wait(3.0);
+    }
+    void playToWaterRemover() {
+        fitClamp();
+        switchOnLight();
+    }
+    void playToTube() {
+        playToWaterRemover();
+        removeWater();
+        tap(places::kToothpasteTrayHome);
+        wait(1.2);
+        tap({318.0f, 159.5f});
+        wait(0.7);
+    }
+    void playToBrush() {
+        playToWaterRemover();
+        removeWater();
+        putPasteOnBrush();
+    }
+    void playToObjects() {
+        playToBrush();
+        brushAll();
+    }
+    void playToGels() {
+        playToObjects();
+        removeObjects();
+    }
+
+    // The pop-up; teeth, sockets and new teeth are 0-based.
+    void openPopUp() {
+        tap(places::kTeethToPullPlaces[0]);
+        wait(3.0);
+    }
+    void takePlucker() {
+        tap(places::kPluckerTrayHome);
+        wait(1.5);
+    }
+    void pullTooth(int i) {
+        tap(places::kPopUpTeethPlaces[i]);
+        wait(3.1);
+    }
+    void pullTeeth(std::initializer_list<int> order = {0, 1, 2}) {
+        takePlucker();
+        for (int i : order) pullTooth(i);
+        wait(2.6);
+    }
+    void coverSocket(int i) {
+        dragTool(places::kCottonTrayHome, places::kCottonPlaces[i], kCottonTip);
+        wait(1.7);
+    }
+    void coverSockets(std::initializer_list<int> order = {0, 2, 1}) {
+        for (int i : order) coverSocket(i);
+        wait(2.0);
+    }
+    void placeNewTooth(int k) {
+        dragTool(places::kThumbnailHome, places::kPopUpTeethPlaces[k], {});
+        wait(1.7);
+    }
+    void playToPopUp() {
+        playToGels();
+        fillGels();
+        openPopUp();
+    }
+
+  protected:
+    static std::vector<std::string> missingNames() {
+        eng::Director& d = eng::Director::instance();
+        std::vector<std::string> names = d.textureCache().missingNames();
+        for (const auto& n : d.particles().missingNames()) names.push_back(n);
+        return names;
+    }
+
+    teeth_bonding* tb = nullptr;
+};
+
+}  // namespace game::testing
