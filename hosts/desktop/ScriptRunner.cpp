@@ -137,6 +137,7 @@ void ScriptRunner::boot(bool withSplash) {
     prepareEngine();
     app_ = std::make_unique<AppDelegate>();
     app_->launch(withSplash);
+    for (const Command& c : earlySets_) setVariable(c);
     started_ = true;
 }
 
@@ -282,7 +283,9 @@ ScriptRunner::Outcome ScriptRunner::execute(const Command& c) {
             fail(c, "unknown screen class '" + c.args[0] + "'");
             return Outcome::Error;
         }
-        boot(false);
+        // A second start keeps the running game (and what was set in it) and
+        // only replaces the scene.
+        if (!started_) boot(false);
         Director& d = Director::instance();
         if (d.runningScene() || d.sceneStackDepth() > 0)
             d.replaceScene(createScreen(c.args[0]));
@@ -290,6 +293,10 @@ ScriptRunner::Outcome ScriptRunner::execute(const Command& c) {
             d.runWithScene(createScreen(c.args[0]));
         // The first scene is on screen at time 0, before anything else happens.
         d.tick(0);
+    } else if (n == "set" && !started_) {
+        const Outcome checked = setVariable(c);
+        if (checked == Outcome::Next) earlySets_.push_back(c);
+        return checked;
     } else if (!started_) {
         fail(c, n + " needs the game started (launch or start)");
         return Outcome::Error;

@@ -51,6 +51,9 @@ class ScriptRunner {
     std::unique_ptr<AppDelegate> app_;
     std::vector<std::string> soundsSinceCheck_;
     std::vector<std::pair<std::string, std::string>> presets_;
+    // Game-wide variables set before the game starts; the launch steps put
+    // every variable back to its start value, so these are applied after them.
+    std::vector<script::Command> earlySets_;
     std::vector<std::string> adOptions_;
     uint32_t seed_ = 1;
     double screenW_ = 768, screenH_ = 1024;
