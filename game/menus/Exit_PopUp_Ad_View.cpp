@@ -103,11 +103,5 @@ void Exit_PopUp_Ad_View::OnButtonClick(ui::Button* sender, ui::ButtonEvent type)
     busy_ = 1;
     audio().stopAllEffects();
     LEVELNO = sender->tag();
-    Orvane::showInterstitialAds();
-    Orvane::hideIconAd();
-    Orvane::hideRectangleBanner();
-    Orvane::showBannerAdsTop();
-    levelplays::count(LEVELNO);
-    if (auto level = createLevelScene(LEVELNO))
-        Director::instance().replaceSceneStack(std::move(level));
+    levelbuttons::leavePopUpForLevel(LEVELNO);
 }

@@ -1,8 +1,11 @@
 // Level buttons, their "new" tags and the level strip.
 #include "menus/LevelButtons.h"
 
+#include "ads/Orvane.h"
+#include "core/Director.h"
 #include "shell/DesignSpace.h"
 #include "shell/GameState.h"
+#include "shell/Screens.h"
 
 using namespace eng;
 
@@ -55,6 +58,16 @@ Strip addStrip(Node* parent, ui::Button::TouchCallback onTouch) {
     for (int i = 0; i < levelplays::kLevels; ++i)
         strip.buttons[order[i] - 1]->setPosition(stripSlot(i));
     return strip;
+}
+
+void leavePopUpForLevel(int level) {
+    Orvane::showInterstitialAds();
+    Orvane::hideIconAd();
+    Orvane::hideRectangleBanner();
+    Orvane::showBannerAdsTop();
+    levelplays::count(level);
+    if (auto scene = createLevelScene(level))
+        Director::instance().replaceSceneStack(std::move(scene));
 }
 
 }  // namespace levelbuttons

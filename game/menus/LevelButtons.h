@@ -34,4 +34,9 @@ Strip addStrip(eng::Node* parent, eng::ui::Button::TouchCallback onTouch);
 // Where slot `i` (0 … 6) of a strip puts a button's centre.
 eng::Vec2 stripSlot(int i);
 
+// A level button of a pop-up over a treatment scene: the pop-up's ads go,
+// the play is counted, and the level starts on an empty scene stack, so the
+// scene paused under the pop-up goes too however often the player jumps.
+void leavePopUpForLevel(int level);
+
 }  // namespace levelbuttons

@@ -10,6 +10,7 @@
 #include "shell/DesignSpace.h"
 #include "shell/GameState.h"
 #include "shell/Screens.h"
+#include "shell/TouchPoint.h"
 
 using namespace eng;
 
@@ -40,15 +41,7 @@ LevelScreen_New::LevelScreen_New() {
 
     buildList();
 
-    auto touch = std::make_unique<TouchListener>();
-    touch->swallow = true;
-    touch->onBegan = [this](const Touch& t) {
-        touchPoint_ = convertToNodeSpace(t.location);
-        return true;
-    };
-    touch->onMoved = [this](const Touch& t) { touchPoint_ = convertToNodeSpace(t.location); };
-    touch->onEnded = [this](const Touch& t) { touchPoint_ = convertToNodeSpace(t.location); };
-    addTouchListener(std::move(touch));
+    trackTouchPoint(*this, touchPoint_, true);
 }
 
 void LevelScreen_New::buildList() {

@@ -12,6 +12,7 @@
 #include "shell/DesignSpace.h"
 #include "shell/GameState.h"
 #include "shell/Screens.h"
+#include "shell/TouchPoint.h"
 
 using namespace eng;
 
@@ -94,12 +95,7 @@ Loading_AD::Loading_AD() {
     scheduleOnce(
         "progressbar_fill_start", [this] { progressbar_fill_start(0); }, 2.0f);
 
-    auto touch = std::make_unique<TouchListener>();
-    touch->swallow = true;
-    touch->onBegan = [this](const Touch& t) { return onTouchBegan(t); };
-    touch->onMoved = [this](const Touch& t) { touchPoint_ = convertToNodeSpace(t.location); };
-    touch->onEnded = [this](const Touch& t) { touchPoint_ = convertToNodeSpace(t.location); };
-    addTouchListener(std::move(touch));
+    trackTouchPoint(*this, touchPoint_, true, [this](const Touch& t) { return onTouchBegan(t); });
 }
 
 void Loading_AD::progressbar_fill_start(float /*dt*/) {

@@ -9,6 +9,7 @@
 #include "shell/DesignSpace.h"
 #include "shell/GameState.h"
 #include "shell/Screens.h"
+#include "shell/TouchPoint.h"
 
 using namespace eng;
 
@@ -74,12 +75,7 @@ PlayArea_NewScreen::PlayArea_NewScreen() {
         Orvane::hideIconAd();
     }
 
-    auto touch = std::make_unique<TouchListener>();
-    touch->swallow = true;
-    touch->onBegan = [this](const Touch& t) { return onTouchBegan(t); };
-    touch->onMoved = [this](const Touch& t) { touchPoint_ = convertToNodeSpace(t.location); };
-    touch->onEnded = [this](const Touch& t) { touchPoint_ = convertToNodeSpace(t.location); };
-    addTouchListener(std::move(touch));
+    trackTouchPoint(*this, touchPoint_, true, [this](const Touch& t) { return onTouchBegan(t); });
 }
 
 void PlayArea_NewScreen::OnButtonClick(ui::Button* sender, ui::ButtonEvent type) {
@@ -88,15 +84,7 @@ void PlayArea_NewScreen::OnButtonClick(ui::Button* sender, ui::ButtonEvent type)
     Director::instance().audio().stopAllEffects();
     open_check = 0;
     busy_ = 1;
-    Orvane::showInterstitialAds();
-    Orvane::hideIconAd();
-    Orvane::hideRectangleBanner();
-    Orvane::showBannerAdsTop();
-    levelplays::count(LEVELNO);
-    // The treatment scene paused under this pop-up goes too: a new level
-    // starts on an empty stack, however often the player jumps.
-    if (auto level = createLevelScene(LEVELNO))
-        Director::instance().replaceSceneStack(std::move(level));
+    levelbuttons::leavePopUpForLevel(LEVELNO);
 }
 
 void PlayArea_NewScreen::CloseButton_OnButtonClick(ui::Button* /*sender*/, ui::ButtonEvent type) {

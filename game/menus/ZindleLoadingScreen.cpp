@@ -11,6 +11,7 @@
 #include "shell/DesignSpace.h"
 #include "shell/GameState.h"
 #include "shell/Screens.h"
+#include "shell/TouchPoint.h"
 
 using namespace eng;
 
@@ -76,14 +77,7 @@ ZindleLoadingScreen::ZindleLoadingScreen() {
     keys->onReleased = [](KeyCode) { Director::instance().end(); };
     addKeyListener(std::move(keys));
 
-    auto touch = std::make_unique<TouchListener>();
-    touch->onBegan = [this](const Touch& t) {
-        touchPoint_ = convertToNodeSpace(t.location);
-        return true;
-    };
-    touch->onMoved = [this](const Touch& t) { touchPoint_ = convertToNodeSpace(t.location); };
-    touch->onEnded = [this](const Touch& t) { touchPoint_ = convertToNodeSpace(t.location); };
-    addTouchListener(std::move(touch));
+    trackTouchPoint(*this, touchPoint_, false);
 }
 
 void ZindleLoadingScreen::progressbar_fill_start() {

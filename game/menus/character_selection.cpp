@@ -11,6 +11,7 @@
 #include "shell/DesignSpace.h"
 #include "shell/GameState.h"
 #include "shell/Screens.h"
+#include "shell/TouchPoint.h"
 
 using namespace eng;
 using eng::ui::Button;
@@ -65,15 +66,7 @@ character_selection::character_selection() {
 
     buildLockPopUp();
 
-    auto touch = std::make_unique<TouchListener>();
-    touch->swallow = true;
-    touch->onBegan = [this](const Touch& t) {
-        touchPoint_ = convertToNodeSpace(t.location);
-        return true;
-    };
-    touch->onMoved = [this](const Touch& t) { touchPoint_ = convertToNodeSpace(t.location); };
-    touch->onEnded = [this](const Touch& t) { touchPoint_ = convertToNodeSpace(t.location); };
-    addTouchListener(std::move(touch));
+    trackTouchPoint(*this, touchPoint_, true);
 }
 
 void character_selection::buildHeading() {

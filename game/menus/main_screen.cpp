@@ -7,6 +7,7 @@
 #include "core/Director.h"
 #include "shell/DesignSpace.h"
 #include "shell/Screens.h"
+#include "shell/TouchPoint.h"
 
 using namespace eng;
 
@@ -72,12 +73,7 @@ main_screen::main_screen() {
         Orvane::hideIconAd();
     }
 
-    auto touch = std::make_unique<TouchListener>();
-    touch->swallow = true;
-    touch->onBegan = [this](const Touch& t) { return onTouchBegan(t); };
-    touch->onMoved = [this](const Touch& t) { touchPoint_ = convertToNodeSpace(t.location); };
-    touch->onEnded = [this](const Touch& t) { touchPoint_ = convertToNodeSpace(t.location); };
-    addTouchListener(std::move(touch));
+    trackTouchPoint(*this, touchPoint_, true, [this](const Touch& t) { return onTouchBegan(t); });
 }
 
 void main_screen::pressSponsor() {

@@ -7,6 +7,7 @@
 #include "shell/DesignSpace.h"
 #include "shell/GameState.h"
 #include "shell/Screens.h"
+#include "shell/TouchPoint.h"
 
 using namespace eng;
 
@@ -40,11 +41,7 @@ coin_panal::coin_panal() {
         act::repeatForever(act::seq(act::scaleTo(0.5f, 1.1f), act::scaleTo(0.5f, 1.0f))));
 
     // Not swallowing: the treatment scene underneath sees every touch too.
-    auto touch = std::make_unique<TouchListener>();
-    touch->onBegan = [this](const Touch& t) { return onTouchBegan(t); };
-    touch->onMoved = [this](const Touch& t) { touchPoint_ = convertToNodeSpace(t.location); };
-    touch->onEnded = [this](const Touch& t) { touchPoint_ = convertToNodeSpace(t.location); };
-    addTouchListener(std::move(touch));
+    trackTouchPoint(*this, touchPoint_, false, [this](const Touch& t) { return onTouchBegan(t); });
 
     scheduleOnce(
         "EnabledKeyBack", [this] { EnabledKeyBack(); }, 1.5f);
