@@ -68,7 +68,10 @@ void AppDelegate::GetBannerHeight(eng::Node* layer) {
     if (!layer || layer->scaleY() != 1.0f) return;
     layer->setAnchorPoint({0.5f, 0});
     const int bannerPixels = Orvane::getBannerHeight();
-    // Without a known screen height there is nothing to squeeze by.
+    // Without a known screen height there is nothing to squeeze by, and a
+    // banner as tall as the screen is a host in a muddle: squeezing by it
+    // would fold the whole screen away.
     if (bannerPixels <= 0 || Device_Resosultion_Height <= 0) return;
+    if (static_cast<float>(bannerPixels) >= Device_Resosultion_Height) return;
     layer->setScaleY(1.0f - static_cast<float>(bannerPixels) / Device_Resosultion_Height);
 }

@@ -93,11 +93,12 @@ std::vector<FloatKeyCase> colourKeys() {
                                                                  {"Blue", &Color4F::b},
                                                                  {"Alpha", &Color4F::a}};
     std::vector<FloatKeyCase> keys;
-    for (const auto& [colourName, colour] : colours) {
-        for (const auto& [channelName, channel] : channels) {
+    for (const auto& colour : colours) {
+        for (const auto& channel : channels) {
             keys.push_back(
-                {std::string(colourName) + channelName, [colour, channel](const ParticleConfig& c) {
-                     return static_cast<double>(c.*colour.*channel);
+                {std::string(colour.first) + channel.first,
+                 [field = colour.second, part = channel.second](const ParticleConfig& c) {
+                     return static_cast<double>(c.*field.*part);
                  }});
         }
     }

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "GameFixture.h"
 #include "core/Sprite.h"
 #include "shell/GameState.h"
 #include "shell/TreatmentScene.h"
@@ -37,6 +38,19 @@ class MiniTreatment : public TreatmentScene {
     void touchBegan() override { ++began; }
     void touchMoved() override { ++moved; }
     void touchEnded() override { ++ended; }
+};
+
+// A game with the minimal treatment scene running and its first sounds taken.
+class MiniTreatmentTest : public GameTest {
+  protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        auto scene = MiniTreatment::createScene();
+        mini = static_cast<MiniTreatment*>(scene->children().front());
+        start(std::move(scene));
+        takeSounds();
+    }
+    MiniTreatment* mini = nullptr;
 };
 
 }  // namespace game::testing

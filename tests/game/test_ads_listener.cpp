@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "AdsFixture.h"
+#include "CountingRewardListener.h"
 #include "ads/Orvane.h"
 #include "ads/RewardCallbacks.h"
 
@@ -11,12 +12,7 @@ namespace {
 
 using adstest::AdsTest;
 
-struct CountingListener : OrvaneRewardListener {
-    void onRewardAdLoaded() override { ++loaded; }
-    void onRewardAdFailedToLoad() override { ++failed; }
-    void onUserEarnedReward() override { ++earned; }
-    int loaded = 0, failed = 0, earned = 0;
-};
+using CountingListener = CountingRewardListener;
 
 TEST_F(AdsTest, TheLastRegisteredListenerIsTheOneThatHears) {
     CountingListener first, second;

@@ -5,27 +5,21 @@
 #include "shell/coin_panal.h"
 
 using namespace eng;
-using game::testing::GameTest;
-using game::testing::MiniTreatment;
+using game::testing::MiniTreatmentTest;
 using game::testing::ScopedScreen;
 
 namespace {
-class PanelTest : public GameTest {
+class PanelTest : public MiniTreatmentTest {
   protected:
     void SetUp() override {
-        GameTest::SetUp();
-        auto scene = MiniTreatment::createScene();
-        mini = static_cast<MiniTreatment*>(scene->children().front());
-        start(std::move(scene));
+        MiniTreatmentTest::SetUp();
         panel = mini->panel();
-        takeSounds();
         sceneEvents_.clear();
     }
     int pushes(const std::string& cls) const {
         return static_cast<int>(
             std::count(sceneEvents_.begin(), sceneEvents_.end(), "push " + cls));
     }
-    MiniTreatment* mini = nullptr;
     coin_panal* panel = nullptr;
     ScopedScreen exitPopUp{"Exit_PopUp_Ad_View"};
     ScopedScreen levelPopUp{"PlayArea_NewScreen"};

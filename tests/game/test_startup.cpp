@@ -60,7 +60,9 @@ TEST_F(PhoneTest, BannerSqueezesTheLayerOnceTowardsItsBottomEdge) {
     struct Case {
         const char* answer;
         float scaleY;
-    } cases[] = {{"160", 1 - 160.0f / 1920}, {"", 1}, {"abc", 1}, {" 50px", 1 - 50.0f / 1920}};
+    } cases[] = {{"160", 1 - 160.0f / 1920},  {"", 1},     {"abc", 1},
+                 {" 50px", 1 - 50.0f / 1920}, {"1920", 1}, {"99999999999", 1},
+                 {"1919", 1 - 1919.0f / 1920}};
     for (const auto& c : cases) {
         Layer layer;
         host_->answer("bannerHeight", c.answer);

@@ -10,24 +10,17 @@
 using namespace eng;
 using game::testing::GameTest;
 using game::testing::MiniTreatment;
+using game::testing::MiniTreatmentTest;
 
 namespace {
-class FrameTest : public GameTest {
+class FrameTest : public MiniTreatmentTest {
   protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        auto scene = MiniTreatment::createScene();
-        mini = static_cast<MiniTreatment*>(scene->children().front());
-        start(std::move(scene));
-        takeSounds();
-    }
     int countBursts(const std::string& file) const {
         int n = 0;
         for (Node* c : mini->children())
             if (auto* p = dynamic_cast<ParticleSystem*>(c); p && p->file() == file) ++n;
         return n;
     }
-    MiniTreatment* mini = nullptr;
 };
 }  // namespace
 

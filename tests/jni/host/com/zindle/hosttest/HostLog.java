@@ -36,7 +36,7 @@ public final class HostLog {
         answers.clear();
     }
 
-    static String answerFor(String method) {
+    public static String answerFor(String method) {
         return answers.getOrDefault(method, "");
     }
 }
