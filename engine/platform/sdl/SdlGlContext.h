@@ -14,7 +14,7 @@ class GlContext {
   public:
     struct Options {
         std::string title = "Dentist";
-        int width = 768;   // window points
+        int width = 768;  // window points
         int height = 1024;
         bool offscreen = false;
         bool resizable = true;

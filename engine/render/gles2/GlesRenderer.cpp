@@ -101,14 +101,22 @@ Color4B panelColor(const std::string& name) {
     const float c = v * s;
     const float x = c * (1 - std::fabs(std::fmod(hue / 60.0f, 2.0f) - 1));
     float r = 0, g = 0, b = 0;
-    if (hue < 60) r = c, g = x;
-    else if (hue < 120) r = x, g = c;
-    else if (hue < 180) g = c, b = x;
-    else if (hue < 240) g = x, b = c;
-    else if (hue < 300) r = x, b = c;
-    else r = c, b = x;
+    if (hue < 60)
+        r = c, g = x;
+    else if (hue < 120)
+        r = x, g = c;
+    else if (hue < 180)
+        g = c, b = x;
+    else if (hue < 240)
+        g = x, b = c;
+    else if (hue < 300)
+        r = x, b = c;
+    else
+        r = c, b = x;
     const float m = v - c;
-    auto byte = [](float f) { return static_cast<uint8_t>(std::lround(std::clamp(f, 0.f, 1.f) * 255)); };
+    auto byte = [](float f) {
+        return static_cast<uint8_t>(std::lround(std::clamp(f, 0.f, 1.f) * 255));
+    };
     return {byte(r + m), byte(g + m), byte(b + m), 255};
 }
 
@@ -126,8 +134,7 @@ std::string withoutExtension(const std::string& name) {
 
 }  // namespace
 
-GlesRenderer::GlesRenderer(std::unique_ptr<TextRasterizer> text)
-    : rasterizer_(std::move(text)) {
+GlesRenderer::GlesRenderer(std::unique_ptr<TextRasterizer> text) : rasterizer_(std::move(text)) {
     program_ = link();
     if (!program_) return;
     uProjection_ = glGetUniformLocation(program_, "u_projection");
@@ -440,6 +447,10 @@ void GlesRenderer::releaseTexture(void* handle) {
     }
     glDeleteTextures(1, &t->id);
     delete t;
+}
+
+Color4B GlesRenderer::placeholderFill(const std::string& name) {
+    return panelColor(name);
 }
 
 std::vector<uint8_t> GlesRenderer::readPixels() const {

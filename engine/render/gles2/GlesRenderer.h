@@ -66,6 +66,10 @@ class GlesRenderer : public Renderer {
     // The drawable's pixels, RGBA, top row first.
     std::vector<uint8_t> readPixels() const;
 
+    // The panel colour a placeholder of picture `name` is filled with, before
+    // the node's tint: the same on every run.
+    static Color4B placeholderFill(const std::string& name);
+
   private:
     struct Vertex {
         float x, y, u, v;
