@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <ctime>
 
 #include "core/TextureCache.h"
 
@@ -132,6 +133,12 @@ std::string withoutExtension(const std::string& name) {
     return dot == std::string::npos || dot == 0 ? base : base.substr(0, dot);
 }
 
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 }  // namespace
 
 GlesRenderer::GlesRenderer(std::unique_ptr<TextRasterizer> text) : rasterizer_(std::move(text)) {
@@ -255,6 +262,7 @@ void GlesRenderer::use(unsigned texture, BlendMode blend) {
 
 void GlesRenderer::flush() {
     if (vertices_.empty()) return;
+    const double start = threadSeconds();
     glBindTexture(GL_TEXTURE_2D, boundTexture_);
     const auto bytes = static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex));
     // A fresh store each batch, so the driver never waits on the last draw.
@@ -268,6 +276,7 @@ void GlesRenderer::flush() {
                           reinterpret_cast<const void*>(offsetof(Vertex, r)));
     const auto quads = static_cast<GLsizei>(vertices_.size() / 4);
     glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, nullptr);
+    current_.driverSeconds += threadSeconds() - start;
     ++current_.drawCalls;
     current_.quads += quads;
     vertices_.clear();

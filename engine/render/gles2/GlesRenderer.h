@@ -23,6 +23,9 @@ class GlesRenderer : public Renderer {
     struct Stats {
         int drawCalls = 0;
         int quads = 0;
+        // CPU time of this thread inside the driver's upload and draw calls,
+        // so a frame's cost splits into ours and the driver's.
+        double driverSeconds = 0;
     };
 
     explicit GlesRenderer(std::unique_ptr<TextRasterizer> text = {});
