@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <system_error>
 
 #include "AdHost.h"
@@ -59,6 +60,15 @@ int runDesktop(const DesktopOptions& options) {
     windowOptions.title = "Dentist";
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "dentist: no display (%s)\n", SDL_GetError());
+        return 3;
+    }
+    // With no display SDL falls back to drivers that show nothing; a window
+    // nobody can see is no window, unless someone asked for exactly that.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+        std::fprintf(stderr, "dentist: no display to open a window on\n");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return 3;
     }
     windowOptions.width = options.width;
@@ -187,6 +197,13 @@ int runDesktop(const DesktopOptions& options) {
                 app.applicationWillEnterForeground();
         }
 
+        if (background && !overlay.cardUp()) {
+            // Away: no ticks and no frames until the window comes back.
+            SDL_WaitEventTimeout(nullptr, 100);
+            accumulated = 0;
+            last = SDL_GetPerformanceCounter();
+            continue;
+        }
         accumulated = std::min(accumulated + elapsed, kMaxCatchUp);
         renderer->setEnabled(false);
         while (accumulated >= kStep && running) {
@@ -195,12 +212,17 @@ int runDesktop(const DesktopOptions& options) {
             // The SDK's callbacks wait while its card covers the game.
             if (!overlay.cardUp()) adhost::pump();
             overlay.update(0);
+            // A card the game just opened sends it to the background first.
+            if (overlay.cardUp()) break;
         }
         renderer->setEnabled(true);
         d.render();
         overlay.draw(*renderer, d.frameSize());
         gl->swap();
-        if (background) SDL_Delay(15);
+        // Where the driver does not wait for vsync, the loop still keeps to
+        // about one frame a step instead of spinning.
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+        if (spent < kStep - 0.002) SDL_Delay(static_cast<Uint32>((kStep - spent) * 1000.0));
     }
 
     d.store().flush();

@@ -7,6 +7,8 @@
 #include <memory>
 #include <system_error>
 
+#include "AdHost.h"
+#include "AdOverlay.h"
 #include "ScriptRunner.h"
 #include "core/AssetCatalog.h"
 #include "core/Director.h"
@@ -72,6 +74,10 @@ void OffscreenRender::attach(ScriptRunner& runner) {
         }
         s->renderer->setEnabled(true);
         Director::instance().render();
+        // The simulated ads as the window shows them.
+        AdOverlay ads(adhost::sdk());
+        ads.update(0);
+        ads.draw(*s->renderer, Director::instance().frameSize());
         const auto pixels = s->renderer->readPixels();
         s->renderer->setEnabled(false);
         const std::filesystem::path file(path);

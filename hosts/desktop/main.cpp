@@ -13,6 +13,7 @@
 #include "OffscreenRender.h"
 #include "Script.h"
 #include "ScriptRunner.h"
+#include "shell/Screens.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ int usage() {
     std::fprintf(stderr,
                  "usage: dentist [--size WxH] [--ad KEY=VALUE]... [--store FILE]\n"
                  "       dentist --headless --script FILE [--render]\n"
+                 "       dentist --list-screens\n"
                  "ad options: banner=PX interstitial=ready|never|after:S reward=ready|never "
                  "icon=ready|never\n");
     return 2;
@@ -49,6 +51,10 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool hasValue = i + 1 < argc;
+        if (a == "--list-screens") {
+            for (const std::string& name : knownScreens()) std::printf("%s\n", name.c_str());
+            return 0;
+        }
         if (a == "--headless") {
             headless = true;
         } else if (a == "--render") {

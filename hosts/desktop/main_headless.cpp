@@ -5,10 +5,12 @@
 #include <string>
 
 #include "ScriptRunner.h"
+#include "shell/Screens.h"
 
 namespace {
 int usage() {
-    std::fprintf(stderr, "usage: dentist --headless --script FILE\n");
+    std::fprintf(stderr,
+                 "usage: dentist --headless --script FILE\n       dentist --list-screens\n");
     return 2;
 }
 }  // namespace
@@ -17,6 +19,10 @@ int main(int argc, char** argv) {
     bool headless = false;
     std::string scriptPath;
     for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--list-screens") == 0) {
+            for (const std::string& name : knownScreens()) std::printf("%s\n", name.c_str());
+            return 0;
+        }
         if (std::strcmp(argv[i], "--headless") == 0) {
             headless = true;
         } else if (std::strcmp(argv[i], "--script") == 0 && i + 1 < argc) {
