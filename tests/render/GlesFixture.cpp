@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "DriverLeaks.h"
 #include "core/AssetCatalog.h"
 #include "platform/sdl/SdlRendering.h"
 
@@ -21,6 +22,7 @@ void GlesTest::SetUpTestSuite() {
     o.offscreen = true;
     std::string error;
     context() = sdl::GlContext::create(o, error);
+    keepDriversLoaded();
     ASSERT_TRUE(context()) << error;
 }
 
