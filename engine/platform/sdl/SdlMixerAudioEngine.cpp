@@ -132,6 +132,11 @@ int SdlMixerAudioEngine::channelOf(unsigned id) const {
     return -1;
 }
 
+bool SdlMixerAudioEngine::effectPaused(unsigned id) const {
+    const int ch = channelOf(id);
+    return ch >= 0 && Mix_Paused(ch) != 0;
+}
+
 void SdlMixerAudioEngine::pauseEffect(unsigned id) {
     if (int ch = channelOf(id); ch >= 0) Mix_Pause(ch);
 }

@@ -47,6 +47,7 @@ class SdlMixerAudioEngine : public eng::AudioEngine {
 
     // The channel an id is still playing on, or -1.
     int channelOf(unsigned id) const;
+    bool effectPaused(unsigned id) const;
 
   private:
     std::filesystem::path find(const std::string& file) const;
