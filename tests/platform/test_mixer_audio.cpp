@@ -108,6 +108,17 @@ TEST_F(MixerAudio, PauseAndResumeByIdAndAll) {
     EXPECT_FALSE(audio->effectPaused(b));
 }
 
+TEST_F(MixerAudio, PausedEffectsCanStillBeStopped) {
+    const unsigned a = audio->playEffect("tapbutton.wav", true);
+    const unsigned b = audio->playEffect("drill.wav", true);
+    audio->pauseAllEffects();
+    audio->stopEffect(a);
+    EXPECT_EQ(audio->channelOf(a), -1);
+    EXPECT_GE(audio->channelOf(b), 0);
+    audio->stopAllEffects();
+    EXPECT_EQ(audio->channelOf(b), -1);
+}
+
 TEST_F(MixerAudio, MissingMusicIsSilentButFollowsTheGamesRequests) {
     audio->playBackgroundMusic("background5.mp3", true);
     EXPECT_TRUE(audio->isBackgroundMusicPlaying());

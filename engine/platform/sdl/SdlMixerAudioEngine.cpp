@@ -127,7 +127,9 @@ unsigned SdlMixerAudioEngine::playEffect(const std::string& file, bool loop, flo
 int SdlMixerAudioEngine::channelOf(unsigned id) const {
     if (!open_ || id == 0) return -1;
     for (size_t ch = 0; ch < channelOwner_.size(); ++ch)
-        if (channelOwner_[ch] == id && Mix_Playing(static_cast<int>(ch)))
+        // A paused channel still belongs to its sound: it can be resumed.
+        if (channelOwner_[ch] == id &&
+            (Mix_Playing(static_cast<int>(ch)) || Mix_Paused(static_cast<int>(ch))))
             return static_cast<int>(ch);
     return -1;
 }
