@@ -1,5 +1,6 @@
 // Sound through SDL2_mixer on SDL's silent "dummy" audio device: effects by
 // id, music, pausing and stopping, volumes, and silence for missing files.
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+
+#include <unistd.h>
 
 #include "platform/sdl/SdlMixerAudioEngine.h"
 
@@ -42,18 +45,20 @@ class MixerAudio : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
     void SetUp() override {
-        root =
-            fs::temp_directory_path() /
-            ("dentist_mixer_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        // Test processes run side by side: each has its own folder.
+        root = fs::temp_directory_path() / ("dentist_mixer_" + std::to_string(getpid())) / "assets";
         fs::create_directories(root / "sounds");
         writeWav(root / "sounds" / "tapbutton.wav");
         writeWav(root / "drill.wav");
         audio = std::make_unique<SdlMixerAudioEngine>(root);
         ASSERT_TRUE(audio->hasDevice());
+        // SDL_mixer marks a channel paused with the SDL clock's reading, so
+        // within the clock's first millisecond a pause would not show.
+        while (SDL_GetTicks() == 0) SDL_Delay(1);
     }
     void TearDown() override {
         audio.reset();
-        fs::remove_all(root);
+        fs::remove_all(root.parent_path());
     }
 
     fs::path root;
@@ -145,12 +150,11 @@ TEST_F(MixerAudio, VolumesAreClampedToZeroToOne) {
 }
 
 TEST_F(MixerAudio, NamesThatLeaveTheAssetFolderAreNotOpened) {
-    writeWav(root.parent_path() / "outside_dentist_mixer.wav");
-    const unsigned a = audio->playEffect("../outside_dentist_mixer.wav", true);
+    writeWav(root.parent_path() / "outside.wav");
+    const unsigned a = audio->playEffect("../outside.wav", true);
     const unsigned b = audio->playEffect((root / "drill.wav").string(), true);
     EXPECT_EQ(audio->channelOf(a), -1);
     EXPECT_EQ(audio->channelOf(b), -1);
-    fs::remove(root.parent_path() / "outside_dentist_mixer.wav");
 }
 
 }  // namespace
