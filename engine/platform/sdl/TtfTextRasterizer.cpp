@@ -23,7 +23,9 @@ bool isFile(const std::filesystem::path& p) {
 
 TtfTextRasterizer::TtfTextRasterizer(std::filesystem::path assetRoot)
     : root_(std::move(assetRoot)) {
-    ready_ = TTF_WasInit() > 0 || TTF_Init() == 0;
+    // Each rasterizer holds its own reference on the library, so closing one
+    // never shuts the fonts of another.
+    ready_ = TTF_Init() == 0;
 }
 
 TtfTextRasterizer::~TtfTextRasterizer() {
