@@ -116,6 +116,8 @@ void measureFrames(benchmark::State& state, GlesRenderer& renderer) {
         benchmark::Counter(driver * 1e6, benchmark::Counter::kAvgIterations);
     state.counters["own_us"] =
         benchmark::Counter((total - driver) * 1e6, benchmark::Counter::kAvgIterations);
+    // Figures from frames the driver refused would flatter the renderer.
+    if (glGetError() != GL_NO_ERROR) state.SkipWithError("the driver reported a GL error");
     state.counters["draw_calls"] = renderer.stats().drawCalls;
     state.counters["quads"] = renderer.stats().quads;
 }
