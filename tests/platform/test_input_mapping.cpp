@@ -4,6 +4,8 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "core/Director.h"
 #include "platform/sdl/SdlInput.h"
 
@@ -49,6 +51,10 @@ struct ClickCase {
     int x, y;          // the click, window points from the top-left
     Vec2 design;       // where it lands in the 768 × 1024 design space
 };
+
+void PrintTo(const ClickCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class InputMapping : public ::testing::TestWithParam<ClickCase> {
   protected:
@@ -116,6 +122,10 @@ struct EventCase {
     SDL_Event event;
     HostEvent::Kind kind;
 };
+
+void PrintTo(const EventCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class HostEvents : public ::testing::TestWithParam<EventCase> {};
 

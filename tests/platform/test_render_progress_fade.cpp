@@ -1,4 +1,6 @@
 // Progress bars clipped to their percentage, and the fade transition's black.
+#include <ostream>
+
 #include "GlesFixture.h"
 #include "core/ProgressTimer.h"
 #include "core/Sprite.h"
@@ -16,6 +18,10 @@ struct BarCase {
     Vec2 midpoint, rate;
     Vec2 shown, hidden;  // offsets from the bar's centre
 };
+
+void PrintTo(const BarCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RenderProgressBar : public GlesTest, public ::testing::WithParamInterface<BarCase> {};
 
@@ -72,6 +78,10 @@ struct FadeCase {
     bool outScene;   // which scene shows under the black
     int blackAlpha;  // 0 … 255
 };
+
+void PrintTo(const FadeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RenderFade : public GlesTest, public ::testing::WithParamInterface<FadeCase> {};
 

@@ -2,6 +2,8 @@
 // and per-axis scale, how opacity and tint colour them, which one is on top.
 #include <gmock/gmock.h>
 
+#include <ostream>
+
 #include "GlesFixture.h"
 #include "core/Sprite.h"
 
@@ -21,6 +23,10 @@ struct TransformCase {
     Vec2 inside;   // offset from the sprite's centre that it must cover
     Vec2 outside;  // offset it must leave black
 };
+
+void PrintTo(const TransformCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RenderSpriteTransform : public GlesTest,
                               public ::testing::WithParamInterface<TransformCase> {};
@@ -53,6 +59,10 @@ struct PaintCase {
     uint8_t opacity;
     Color3B tint;
 };
+
+void PrintTo(const PaintCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RenderSpritePaint : public GlesTest, public ::testing::WithParamInterface<PaintCase> {};
 
@@ -91,6 +101,10 @@ struct ZCase {
     bool brushFirst;  // added before the tooth
     const char* onTop;
 };
+
+void PrintTo(const ZCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RenderSpriteZ : public GlesTest, public ::testing::WithParamInterface<ZCase> {};
 

@@ -1,4 +1,6 @@
 // Labels, particles and the batching of a screen of placeholders.
+#include <ostream>
+
 #include "GlesFixture.h"
 #include "core/Label.h"
 #include "core/ParticleSystem.h"
@@ -71,6 +73,10 @@ struct BlendCase {
     BlendMode blend;
     bool greenKept;  // the grey under the particle keeps its green
 };
+
+void PrintTo(const BlendCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RenderParticleBlend : public GlesTest, public ::testing::WithParamInterface<BlendCase> {};
 

@@ -2,6 +2,8 @@
 // a restart.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -42,6 +44,10 @@ struct PathCase {
     const char* home;
     const char* expected;
 };
+
+void PrintTo(const PathCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class StorePath : public ::testing::TestWithParam<PathCase> {};
 
