@@ -1,6 +1,7 @@
 // Sound through SDL2_mixer on SDL's silent "dummy" audio device: effects by
 // id, music, pausing and stopping, volumes, and silence for missing files.
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -147,6 +148,17 @@ TEST_F(MixerAudio, VolumesAreClampedToZeroToOne) {
         EXPECT_FLOAT_EQ(audio->getBackgroundMusicVolume(), c.kept) << c.asked;
         EXPECT_FLOAT_EQ(audio->getEffectsVolume(), c.kept) << c.asked;
     }
+}
+
+TEST_F(MixerAudio, EachEffectKeepsItsGainUnderTheOverallVolume) {
+    const unsigned quiet = audio->playEffect("tapbutton.wav", true, 1.0f, 0.0f, 0.5f);
+    const unsigned loud = audio->playEffect("drill.wav", true);
+    auto volumeOf = [this](unsigned id) { return Mix_Volume(audio->channelOf(id), -1); };
+    EXPECT_EQ(volumeOf(quiet), MIX_MAX_VOLUME / 2);
+    EXPECT_EQ(volumeOf(loud), MIX_MAX_VOLUME);
+    audio->setEffectsVolume(0.5f);
+    EXPECT_EQ(volumeOf(quiet), MIX_MAX_VOLUME / 4);
+    EXPECT_EQ(volumeOf(loud), MIX_MAX_VOLUME / 2);
 }
 
 TEST_F(MixerAudio, NamesThatLeaveTheAssetFolderAreNotOpened) {

@@ -32,6 +32,7 @@ SdlMixerAudioEngine::SdlMixerAudioEngine(std::filesystem::path assetRoot)
     open_ = true;
     Mix_AllocateChannels(kChannels);
     channelOwner_.assign(kChannels, 0);
+    channelGain_.assign(kChannels, 1.0f);
 }
 
 SdlMixerAudioEngine::~SdlMixerAudioEngine() {
@@ -117,6 +118,7 @@ unsigned SdlMixerAudioEngine::playEffect(const std::string& file, bool loop, flo
     const int ch = Mix_PlayChannel(-1, c, loop ? -1 : 0);
     if (ch < 0 || ch >= kChannels) return id;
     channelOwner_[static_cast<size_t>(ch)] = id;
+    channelGain_[static_cast<size_t>(ch)] = unit(gain);
     Mix_Volume(ch, mixVolume(effectsVolume_ * unit(gain)));
     const float p = std::isnan(pan) ? 0.0f : std::clamp(pan, -1.0f, 1.0f);
     Mix_SetPanning(ch, static_cast<Uint8>(std::lround(127 * (1 - p))),
@@ -160,7 +162,10 @@ void SdlMixerAudioEngine::stopAllEffects() {
 
 void SdlMixerAudioEngine::setEffectsVolume(float volume) {
     effectsVolume_ = unit(volume);
-    if (open_) Mix_Volume(-1, mixVolume(effectsVolume_));
+    if (!open_) return;
+    // Each sound keeps its own gain under the new overall volume.
+    for (size_t ch = 0; ch < channelGain_.size(); ++ch)
+        Mix_Volume(static_cast<int>(ch), mixVolume(effectsVolume_ * channelGain_[ch]));
 }
 
 }  // namespace sdl

@@ -64,6 +64,7 @@ class SdlMixerAudioEngine : public eng::AudioEngine {
     unsigned lastId_ = 0;
     std::map<std::string, Mix_Chunk*> chunks_;
     std::vector<unsigned> channelOwner_;  // channel -> id that last played on it
+    std::vector<float> channelGain_;      // channel -> that sound's own gain
 };
 
 }  // namespace sdl
