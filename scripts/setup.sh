@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
-# Installs what the project builds with, on a Debian machine, when it is missing.
+# Installs what the project builds with, on a Debian machine, when it is missing:
+# the compilers and test libraries, and for the window SDL2 with its image,
+# mixer and font parts, OpenGL ES 2 and EGL (Mesa draws in software where
+# there is no GPU, and offscreen where there is no display) and DejaVu Sans.
 set -euo pipefail
 
 packages=(
@@ -8,6 +11,8 @@ packages=(
     libpugixml-dev zlib1g-dev
     clang libclang-rt-14-dev
     openjdk-17-jdk-headless
+    libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
+    libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri fonts-dejavu-core
 )
 
 missing=()

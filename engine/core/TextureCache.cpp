@@ -78,6 +78,11 @@ void TextureCache::removeAll() {
     }
 }
 
+void TextureCache::setImageLoader(std::unique_ptr<ImageLoader> loader) {
+    removeAll();
+    loader_ = loader ? std::move(loader) : std::make_unique<PngHeaderLoader>();
+}
+
 void TextureCache::make(Texture& texture) {
     if (auto file = catalog_.resolveFile(texture.name)) {
         if (auto size = loader_->probe(*file)) {

@@ -76,6 +76,10 @@ class TextureCache {
     // Releases every renderer handle; each texture is made again on its next
     // get(). The miss list is kept.
     void removeAll();
+    // Swaps the loader (the renderer's, once a host has one): handles of the
+    // old loader are released and every texture is made again on its next
+    // get(). A null loader puts the headless PNG-header loader back.
+    void setImageLoader(std::unique_ptr<ImageLoader> loader);
 
     std::size_t textureCount() const { return textures_.size(); }
     // Every get() that found neither a file nor a catalog entry.

@@ -38,6 +38,12 @@ bool isKnownScreen(const std::string& className) {
     return table().contains(className);
 }
 
+std::vector<std::string> knownScreens() {
+    std::vector<std::string> names;
+    for (const auto& [name, factory] : table()) names.push_back(name);
+    return names;
+}
+
 ScreenFactory replaceScreen(const std::string& className, ScreenFactory factory) {
     ScreenFactory previous;
     if (auto it = table().find(className); it != table().end()) {

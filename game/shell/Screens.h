@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/Scene.h"
 
@@ -13,6 +14,8 @@ using ScreenFactory = std::function<std::unique_ptr<eng::Scene>()>;
 // A new scene of the screen class `className`, or null for an unknown class.
 std::unique_ptr<eng::Scene> createScreen(const std::string& className);
 bool isKnownScreen(const std::string& className);
+// Every class createScreen() knows, in name order.
+std::vector<std::string> knownScreens();
 // Tests stand in scenes of their own: installs `factory` (an empty one
 // removes the class) and hands back what was there before.
 ScreenFactory replaceScreen(const std::string& className, ScreenFactory factory);

@@ -37,6 +37,14 @@ void install(const std::vector<std::string>& options,
     setAdCallObserver(std::move(adCallObserver));
 }
 
+void installAllReady(const std::vector<std::string>& options,
+                     std::function<void(const std::string& line)> adCallObserver) {
+    SimulatedAdOptions o;
+    o.set(options);
+    installed = installHostBridge(std::make_unique<SimulatedAdSdk>(o));
+    setAdCallObserver(std::move(adCallObserver));
+}
+
 void uninstall() {
     setAdCallObserver(nullptr);
     setHostBridge(nullptr);

@@ -12,9 +12,12 @@ namespace adhost {
 // Checks one KEY=VALUE option (banner=PX, interstitial=ready|never|after:S,
 // reward=ready|never, icon=ready|never).
 bool checkOption(const std::string& option, std::string& error);
-// Installs the simulated SDK as the game's host bridge.
+// Installs the simulated SDK as the game's host bridge. Scripts start from
+// an SDK with nothing ready; the desktop window from one with everything ready.
 void install(const std::vector<std::string>& options,
              std::function<void(const std::string& line)> adCallObserver);
+void installAllReady(const std::vector<std::string>& options,
+                     std::function<void(const std::string& line)> adCallObserver);
 void uninstall();
 // Once a tick: delivers what the SDK has queued (loaded, earned).
 void pump();

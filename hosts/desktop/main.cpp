@@ -1,31 +1,88 @@
-// The `dentist` program. `--headless --script FILE` plays a script on the
-// headless host and prints its trace.
+// The `dentist` program: the game in a window, or `--headless --script FILE`
+// to play a script on the headless host and print its trace (with `--render`
+// it also draws offscreen, so `screenshot PATH` writes PNGs).
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "AdHost.h"
+#include "DesktopApp.h"
+#include "OffscreenRender.h"
+#include "Script.h"
 #include "ScriptRunner.h"
+#include "shell/Screens.h"
 
 namespace {
+
 int usage() {
-    std::fprintf(stderr, "usage: dentist --headless --script FILE\n");
+    std::fprintf(stderr,
+                 "usage: dentist [--size WxH] [--ad KEY=VALUE]... [--store FILE]\n"
+                 "       dentist --headless --script FILE [--render]\n"
+                 "       dentist --list-screens\n"
+                 "ad options: banner=PX interstitial=ready|never|after:S reward=ready|never "
+                 "icon=ready|never\n");
     return 2;
 }
+
+int runRendered(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "cannot read script %s\n", path.c_str());
+        return 2;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    OffscreenRender offscreen;
+    ScriptRunner runner;
+    offscreen.attach(runner);
+    return runner.run(script::parse(text.str()));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     bool headless = false;
+    bool render = false;
     std::string scriptPath;
+    DesktopOptions desktop;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--headless") == 0) {
+        const std::string a = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (a == "--list-screens") {
+            for (const std::string& name : knownScreens()) std::printf("%s\n", name.c_str());
+            return 0;
+        }
+        if (a == "--headless") {
             headless = true;
-        } else if (std::strcmp(argv[i], "--script") == 0 && i + 1 < argc) {
+        } else if (a == "--render") {
+            render = true;
+        } else if (a == "--script" && hasValue) {
             scriptPath = argv[++i];
+        } else if (a == "--size" && hasValue) {
+            if (std::sscanf(argv[++i], "%dx%d", &desktop.width, &desktop.height) != 2 ||
+                desktop.width <= 0 || desktop.height <= 0)
+                return usage();
+        } else if (a == "--ad" && hasValue) {
+            std::string error;
+            if (!adhost::checkOption(argv[++i], error)) {
+                std::fprintf(stderr, "dentist: %s\n", error.c_str());
+                return usage();
+            }
+            desktop.adOptions.push_back(argv[i]);
+        } else if (a == "--store" && hasValue) {
+            desktop.storeFile = argv[++i];
         } else {
             std::fprintf(stderr, "dentist: unknown option %s\n", argv[i]);
             return usage();
         }
     }
-    if (!headless || scriptPath.empty()) return usage();
-    return runScriptFile(scriptPath);
+    if (headless) {
+        if (scriptPath.empty()) return usage();
+        return render ? runRendered(scriptPath) : runScriptFile(scriptPath);
+    }
+    if (!scriptPath.empty() || render) return usage();
+    return runDesktop(desktop);
 }

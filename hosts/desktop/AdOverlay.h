@@ -1,0 +1,38 @@
+// The simulated ad SDK made visible over the game: the top banner strip, the
+// interstitial card (closed by a click or after 3 s), the rewarded video card
+// with its Complete button, and the icon ad, rectangle banner and native ads
+// as labelled boxes. Works in window pixels, top-left origin.
+#pragma once
+
+#include "core/Math.h"
+
+class SimulatedAdSdk;
+namespace eng {
+class GlesRenderer;
+}
+
+class AdOverlay {
+  public:
+    static constexpr double kInterstitialSeconds = 3.0;
+
+    explicit AdOverlay(SimulatedAdSdk* sdk) : sdk_(sdk) {}
+
+    // Picks up cards the game opened and times the interstitial out.
+    void update(double seconds);
+    // A card covers the game: it is in the background meanwhile and the SDK's
+    // callbacks wait.
+    bool cardUp() const;
+    // A press while a card is up; returns true when the overlay took it.
+    bool press(eng::Vec2 pixels, eng::Size frame);
+
+    void draw(eng::GlesRenderer& renderer, eng::Size frame) const;
+
+  private:
+    eng::Rect completeButton(eng::Size frame) const;
+
+    SimulatedAdSdk* sdk_;
+    bool interstitial_ = false;
+    double interstitialShown_ = 0;
+    bool video_ = false;
+    bool videoCompleted_ = false;
+};
