@@ -51,7 +51,7 @@ Strip addStrip(Node* parent, ui::Button::TouchCallback onTouch) {
     for (int n = 1; n <= levelplays::kLevels; ++n) {
         ui::Button* b = strip.view->innerContainer()->add(create(n, sx, sy, onTouch));
         b->setPosition(stripSlot(n - 1).x, strip.view->viewSize().height / 2);
-        addNewTag(b, "new_tag_", 60, 1);
+        addNewTag(b, "new_tag_", 60, design::scale());
         strip.buttons[n - 1] = b;
     }
     const auto order = levelplays::orderByPlays();

@@ -76,8 +76,9 @@ Loading_AD::Loading_AD() {
 
     more_ = addSprite("More.png", design::point(1200, 250, 0, 140), 1);
     more_->runAction(act::easeBackOut(act::moveTo(0.2f, design::point(685, 344.4f, -10, 0))));
+    const float s = design::scale();
     more_->runAction(
-        act::repeatForever(act::seq(act::scaleTo(0.5f, 1.1f), act::scaleTo(0.5f, 1.0f))));
+        act::repeatForever(act::seq(act::scaleTo(0.5f, 1.1f * s), act::scaleTo(0.5f, s))));
 
     percentLabel_ = addLabel("0%", design::point(399.0f, 330.0f, 0, 70), 0.9f);
     loadingLabel_ = addLabel("Loading.....", design::point(389.0f, 212.0f, 0, 70), 1);

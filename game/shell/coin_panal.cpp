@@ -94,6 +94,10 @@ bool coin_panal::onTouchBegan(const Touch& t) {
 }
 
 void coin_panal::openExitPopUp() {
+    // A Levels press still under way (a second tap, or the back key during the
+    // first) would open the pop-up again as soon as the player answers No.
+    levels_->stopAllActions();
+    levels_->setScale(design::xFactor(), design::yFactor());
     Director::instance().audio().pauseAllEffects();
     if (auto popUp = createScreen("Exit_PopUp_Ad_View"))
         Director::instance().pushScene(std::move(popUp));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "PopUpFixture.h"
 #include "menus/Exit_PopUp_Ad_View.h"
 #include "menus/LevelButtons.h"
@@ -167,4 +169,46 @@ TEST_F(ExitPopUpTest, ThePanelPushesNoSecondWhileItIsOpen) {
     tick();
     EXPECT_EQ(depth(), 2u);
     EXPECT_EQ(sceneEvents_, (std::vector<std::string>{"push Exit_PopUp_Ad_View"}));
+}
+
+TEST_F(ExitPopUpTest, NoSendsItAwayForGoodWhateverOpenedIt) {
+    // A second Levels press still animating, or a back key pressed while the
+    // Levels press runs, must not bring the pop-up back after No.
+    struct Case {
+        const char* opener;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {"Levels once", [] { tap(60, 963); }},
+        {"Levels twice",
+         [] {
+             tap(60, 963);
+             wait(0.15);
+             tap(60, 963);
+         }},
+        {"Levels then the back key",
+         [] {
+             tap(60, 963);
+             wait(0.1);
+             back();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.opener);
+        TearDown();
+        SetUp();
+        wait(1.6);  // the panel's keys are live
+        sceneEvents_.clear();
+        c.open();
+        wait(0.5);
+        ASSERT_EQ(runningClass(), "Exit_PopUp_Ad_View");
+        press(runningLayer<Exit_PopUp_Ad_View>()->noButton());
+        up(0, 0);
+        wait(1);
+        EXPECT_EQ(runningClass(), "MiniTreatment");
+        EXPECT_EQ(open_check, 0);
+        EXPECT_EQ(sceneEvents_, (std::vector<std::string>{"push Exit_PopUp_Ad_View", "pop"}));
+        // The cut-short press leaves the button at its own size.
+        EXPECT_FLOAT_EQ(runningLayer<MiniTreatment>()->panel()->levelsButton()->scaleX(), 1);
+    }
 }
