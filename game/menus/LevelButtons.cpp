@@ -16,7 +16,12 @@ std::unique_ptr<ui::Button> create(int level, float sx, float sy,
     auto button = ui::Button::create("new_level_" + std::to_string(level) + ".png");
     button->setScale(sx, sy);
     button->setTag(level);
-    button->setTouchCallback(std::move(onTouch));
+    // A level whose scene has not been built takes no tap: choosing it would
+    // count a play and leave the chooser waiting for a level that never opens.
+    button->setTouchCallback(
+        [level, onTouch = std::move(onTouch)](ui::Button* b, ui::ButtonEvent e) {
+            if (levelHasScene(level)) onTouch(b, e);
+        });
     return button;
 }
 

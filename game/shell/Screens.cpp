@@ -59,6 +59,11 @@ const char* levelSceneClass(int level) {
     return kLevelScenes[level];
 }
 
+bool levelHasScene(int level) {
+    const char* name = levelSceneClass(level);
+    return name && isKnownScreen(name);
+}
+
 std::unique_ptr<eng::Scene> createLevelScene(int level) {
     const char* name = levelSceneClass(level);
     return name ? createScreen(name) : nullptr;

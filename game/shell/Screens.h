@@ -24,3 +24,5 @@ ScreenFactory replaceScreen(const std::string& className, ScreenFactory factory)
 // no scene.
 std::unique_ptr<eng::Scene> createLevelScene(int level);
 const char* levelSceneClass(int level);
+// Whether createLevelScene(level) would open a scene.
+bool levelHasScene(int level);

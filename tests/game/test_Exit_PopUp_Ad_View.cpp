@@ -162,6 +162,22 @@ TEST_F(ExitPopUpTest, AStripLevelStartsAtOnceAndNothingStaysPausedBeneath) {
     EXPECT_EQ(depth(), 1u);
 }
 
+TEST_F(ExitPopUpTest, AStripLevelWithoutASceneTakesNoTapAndNoStillAnswers) {
+    replaceScreen(levelSceneClass(3), nullptr);
+    MiniTreatment* level = mini;
+    open();
+    adLines_.clear();
+    tapLevel(3);
+    tick();
+    EXPECT_EQ(store_->getInteger("LevelPlay3", 0), 0);
+    EXPECT_EQ(open_check, 1);
+    EXPECT_TRUE(adLines_.empty());
+    EXPECT_EQ(depth(), 2u);
+    press(popUp->noButton());
+    tick();
+    EXPECT_EQ(runningLayer<MiniTreatment>(), level);
+}
+
 TEST_F(ExitPopUpTest, ThePanelPushesNoSecondWhileItIsOpen) {
     open();
     // The level underneath gets no touches now, but its panel can still be asked.

@@ -161,14 +161,18 @@ TEST_F(LevelScreenTest, ADragThatScrollsTheListOpensNothing) {
     EXPECT_NE(screen->scrollList()->innerPosition().y, 648 - 1500);
 }
 
-TEST_F(LevelScreenTest, ALevelWithoutASceneLeavesTheScreenInPlace) {
+TEST_F(LevelScreenTest, ALevelWithoutASceneTakesNoTapAndAnotherCanStillBeChosen) {
     ScopedLevelScenes levels;
     replaceScreen("braces_view", nullptr);
     open();
     waitForTheTop();
     tapLevel(2);
     wait(1);
-    EXPECT_EQ(store_->getInteger("LevelPlay2", 0), 1);
+    EXPECT_EQ(store_->getInteger("LevelPlay2", 0), 0);
+    EXPECT_FALSE(screen->isBusy());
+    EXPECT_EQ(countAd("Orvane::showInterstitialAds"), 0);
     EXPECT_TRUE(sceneEvents_.empty());
-    EXPECT_EQ(Director::instance().runningScene()->className(), "LevelScreen_New");
+    tapLevel(1);
+    wait(1);
+    EXPECT_EQ(levels.openedLevel(1), 1);
 }
