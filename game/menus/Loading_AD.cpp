@@ -129,9 +129,15 @@ void Loading_AD::Open_Level(float /*dt*/) {
     Orvane::showBannerAdsTop();
     Orvane::hideIconAd();
     OrvaneNativeJNI::hideNativeAds();
+    // A level with no scene built would leave a full bar that never opens
+    // anything: the player goes back to choosing a level instead.
+    if (!levelHasScene(LEVELNO)) {
+        if (auto chooser = createScreen("LevelScreen_New"))
+            Director::instance().replaceScene(std::move(chooser), 1.0f);
+        return;
+    }
     levelplays::count(LEVELNO);
-    if (auto level = createLevelScene(LEVELNO))
-        Director::instance().replaceScene(std::move(level), 1.0f);
+    Director::instance().replaceScene(createLevelScene(LEVELNO), 1.0f);
 }
 
 void Loading_AD::OnButtonClick(ui::Button* sender, ui::ButtonEvent type) {

@@ -216,13 +216,19 @@ TEST_F(LoadingTest, MoreOpensThePageAndTheSponsorButtonHasAOneSecondGuard) {
     EXPECT_EQ(countAd("AdSponsor::showSponsorAds"), 2);
 }
 
-TEST_F(LoadingTest, ALevelNumberOutsideTheLevelsLeavesAFullBarAndCountsNothing) {
+TEST_F(LoadingTest, AFullBarForALevelWithoutASceneGoesBackToLevelSelectionAndCountsNothing) {
     ScopedLevelScenes levels;
-    open();
-    LEVELNO = 9;
-    wait(14);
-    EXPECT_FLOAT_EQ(screen->loadingBar()->percentage(), 100);
-    EXPECT_TRUE(replaces.empty());
-    EXPECT_EQ(levels.openedTotal(), 0);
-    EXPECT_EQ(store_->getInteger("LevelPlay9", -1), -1);
+    replaceScreen(levelSceneClass(4), nullptr);
+    for (const int level : {4, 9, 0}) {
+        SCOPED_TRACE(level);
+        replaces.clear();
+        open();
+        LEVELNO = level;
+        wait(14);
+        ASSERT_EQ(replaces.size(), 1u);
+        EXPECT_EQ(replaces[0].first, "LevelScreen_New");
+        EXPECT_FLOAT_EQ(replaces[0].second, 1.0f);
+        EXPECT_EQ(levels.openedTotal(), 0);
+        EXPECT_EQ(store_->getInteger("LevelPlay" + std::to_string(level), -1), -1);
+    }
 }
