@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "TeethBondingFixture.h"
+#include "core/Input.h"
 #include "core/Sprite.h"
 #include "shell/Screens.h"
 
@@ -392,6 +393,19 @@ TEST_F(TeethBondingBrushTest, ProgressSurvivesARelease) {
     EXPECT_EQ(tb->dirt->opacity(), 0);
     EXPECT_EQ(tb->objectState, 0);
     EXPECT_FALSE(audio_->isEffectActive(tb->brushEffectId));
+}
+
+TEST_F(TeethBondingBrushTest, ACancelledTouchWhileBrushingStopsTheLoopingSound) {
+    scrub(0, 3);
+    const unsigned id = tb->brushEffectId;
+    ASSERT_FALSE(audio_->isEffectPaused(id));
+    Director::instance().touch(TouchPhase::Cancelled, {100, 900});
+    EXPECT_FALSE(audio_->isEffectActive(id));
+    EXPECT_EQ(tb->pasteState, 4);
+    EXPECT_EQ(tb->brushingZones[0]->opacity(), 255 - 3 * 4);
+    wait(0.6);
+    expectAt(tb->brush, places::kBrushHome);
+    EXPECT_EQ(tb->busy, 0);
 }
 
 TEST_F(TeethBondingBrushTest, LeavingTheSceneWhileBrushingStopsTheLoopingSound) {
