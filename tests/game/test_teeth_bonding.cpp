@@ -130,6 +130,37 @@ TEST_F(TeethBondingTest, ElementsStartWhereAndHowTheLayoutSays) {
     for (const Sprite* tooth : tb->popupTeeth) EXPECT_EQ(tooth->opacity(), 255);
 }
 
+// On a design space wider than tall in proportion the per-axis scales and the
+// mean design scale differ, so a mix-up between them shows.
+TEST_F(TeethBondingTest, PerAxisScalesAndPointsFollowAnUnevenDesignSpace) {
+    Director::instance().setDesignResolutionExactFit({864, 1024});
+    const float x = 864.0f / 768, y = 1, mean = (x + y) / 2;
+    auto wide = teeth_bonding::create();
+    struct PerAxis {
+        const char* what;
+        const Node* node;
+        float sx, sy;
+    };
+    const PerAxis perAxis[] = {
+        {"hand", wide->hand, x, y},
+        {"clamp half 1", wide->clampHalves[0], x, 0.2f * y},
+        {"clamp half 2", wide->clampHalves[1], x, 0.2f * y},
+        {"brush foam", wide->brushFoam, x, y},
+        {"light glow", wide->lightGlow, x, y},
+        {"background", wide->background, mean, mean},
+        {"probe", wide->probe, 0.7f * mean, 0.7f * mean},
+    };
+    for (const PerAxis& e : perAxis) {
+        EXPECT_NEAR(e.node->scaleX(), e.sx, 1e-5) << e.what;
+        EXPECT_NEAR(e.node->scaleY(), e.sy, 1e-5) << e.what;
+    }
+    expectAt(wide->eyebrows, {362.4f * x, 782.4f * y - 180});
+    expectAt(wide->levelButton, {50.4f * x + 1000, 914.9f * y});
+    expectAt(wide->hand, {118.1f * x, 331.2f * y});
+    EXPECT_NEAR(wide->hintStart.x, 573.6f * x, kNear);
+    EXPECT_NEAR(wide->hintEnd.y, 324.5f * y, kNear);
+}
+
 TEST_F(TeethBondingTest, StatesStartLockedExceptTheClamp) {
     EXPECT_EQ(tb->clampState, 0);
     for (int state : {tb->lightState, tb->suctionState, tb->pasteState, tb->objectState,
