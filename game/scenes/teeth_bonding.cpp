@@ -305,8 +305,9 @@ void teeth_bonding::takeLightTray() {
     lightState = 1;
 }
 
+// No tool is taken here: the hand keeps pointing at the switch until the
+// next hint starts.
 void teeth_bonding::switchOnLamp() {
-    stopHand();
     busy = 1;
     setHint({603.6f, 61.3f}, {318.0f, 252.4f});
     callhandpointerAfter(4.0f);
@@ -389,7 +390,6 @@ void teeth_bonding::takeToothpasteTray() {
 }
 
 void teeth_bonding::openPasteCap() {
-    stopHand();
     busy = 1;
     playSound("button_tap_new.mp3");
     setHint({195.6f, 131.6f}, {379.2f, 139.7f});
