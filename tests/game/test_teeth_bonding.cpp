@@ -300,6 +300,25 @@ TEST_F(TeethBondingTest, ATapThatTakesNoToolLeavesTheHandUntilTheNextHint) {
     }
 }
 
+// The tube lies beside the cap: a tap anywhere on the cap, even on its edge
+// nearest the tube, only takes the cap off.
+TEST_F(TeethBondingTest, ATapOnTheCapNeverTakesTheTubeToo) {
+    playToWaterRemover();
+    removeWater();
+    tap(places::kToothpasteTrayHome);
+    wait(1.2);
+    const Rect cap = tb->pasteCap->boundingBox();
+    const Vec2 edge{cap.origin.x + 1, cap.origin.y + cap.size.height / 2};
+    down(edge);
+    tick();
+    EXPECT_EQ(tb->pasteState, 2);
+    EXPECT_EQ(tb->toothpasteTube->rotation(), 0);
+    takeSounds();
+    up(edge);
+    tick();
+    EXPECT_FALSE(played(takeSounds(), "return_tool.mp3"));
+}
+
 TEST_F(TeethBondingTest, AClampDroppedShortFliesHomeAndCanBeTakenAgain) {
     wait(1.6);
     takeAndMove(places::kClampTrayHome, {500, 200}, {});
