@@ -220,6 +220,8 @@ TEST_F(TeethBondingTest, TheHintLeadsFromStepToStep) {
         {"objects", &TeethBondingTest::removeObjects, {630.0f, 65.8f}, {154.8f, 203.7f}},
         {"gels", &TeethBondingTest::fillGels, {278.4f, 204.6f}, {226.8f, 206.4f}},
         {"tooth tap", &TeethBondingTest::openPopUp, {517.2f, 58.6f}, {472.8f, 55.9f}},
+        {"plucker", &TeethBondingTest::takePlucker, {349.2f, 628.3f}, {295.2f, 629.2f}},
+        {"teeth pulled", &TeethBondingTest::pullTakenTeeth, {546.0f, 61.3f}, {357.6f, 639.1f}},
     };
     for (const Hint& h : hints) {
         if (h.play) (this->*h.play)();
