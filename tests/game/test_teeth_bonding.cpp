@@ -2,6 +2,7 @@
 // clamp to the cavity gel.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -229,6 +230,107 @@ TEST_F(TeethBondingTest, TheHintLeadsFromStepToStep) {
         EXPECT_NEAR(tb->hintStart.y, h.start.y, kNear) << h.after;
         EXPECT_NEAR(tb->hintEnd.x, h.end.x, kNear) << h.after;
         EXPECT_NEAR(tb->hintEnd.y, h.end.y, kNear) << h.after;
+    }
+}
+
+// After each action the hand stays hidden for the step's own wait, then
+// shows again (by a delayed show or by a restarted hint).
+TEST_F(TeethBondingTest, TheHandComesBackAfterEachStepsOwnWait) {
+    using game::testing::kGelTip;
+    using game::testing::kWaterRemoverTip;
+    struct Wait {
+        const char* after;
+        std::function<void()> act;  // ends two ticks after the acting touch
+        double seconds;
+    };
+    const Wait waits[] = {
+        {"start", [] { tick(2); }, 1.5},
+        {"clamp",
+         [] {
+             dragTool(places::kClampTrayHome, {309.6f, 363.3f}, {});
+         },
+         4.0},
+        {"light tray",
+         [this] {
+             wait(0.1);
+             tap(places::kLightTrayHome);
+         },
+         1.0},
+        {"lamp",
+         [this] {
+             wait(1.1);
+             tap({397.2f, 497.6f});
+             wait(4.1);
+             dragTool(places::kWaterRemoverTrayHome, {349.2f, 293.0f}, kWaterRemoverTip);
+         },
+         5.0},
+        {"toothpaste tray",
+         [this] {
+             wait(5.1);
+             tap(places::kToothpasteTrayHome);
+         },
+         1.0},
+        {"tube",
+         [this] {
+             wait(1.1);
+             tap({318.0f, 159.5f});
+             wait(0.6);
+             dragTool(places::kTubeHome, {462.0f, 164.1f}, game::testing::kTubeTip);
+         },
+         2.0},
+        {"brushing",
+         [this] {
+             wait(2.6);
+             takeBrush();
+             for (int zone = 0; zone < 3; ++zone) scrub(zone, 57);
+             scrub(3, 56);
+             scrub(3, 1);
+             tick();
+         },
+         3.5},
+        {"objects",
+         [this] {
+             wait(3.6);
+             for (int i = 0; i < 3; ++i) removeObject(i);
+             dragTool(places::kObjectRemoverHome, places::kObjectPlaces[3],
+                      game::testing::kObjectRemoverTip);
+         },
+         4.0},
+        {"gels",
+         [this] {
+             wait(0.6);
+             for (int i = 0; i < 3; ++i) fillGel(i);
+             dragTool(places::kGelTrayHome, places::kGelPlaces[3], kGelTip);
+         },
+         4.0},
+        {"tooth tap",
+         [this] {
+             wait(0.6);
+             tap(places::kTeethToPullPlaces[0]);
+         },
+         2.6},
+        {"plucker",
+         [this] {
+             wait(2.7);
+             tap(places::kPluckerTrayHome);
+         },
+         1.0},
+        {"teeth pulled",
+         [this] {
+             wait(1.4);
+             pullTooth(0);
+             pullTooth(1);
+             tap(places::kPopUpTeethPlaces[2]);
+         },
+         5.5},
+    };
+    for (const Wait& w : waits) {
+        // Each step's act starts once the step before it has let the scene go.
+        w.act();
+        wait(w.seconds - 4.0 / 60);
+        EXPECT_FALSE(tb->hand->isVisible()) << w.after;
+        wait(4.0 / 60);
+        EXPECT_TRUE(tb->hand->isVisible()) << w.after;
     }
 }
 
