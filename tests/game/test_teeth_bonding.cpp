@@ -150,6 +150,8 @@ TEST_F(TeethBondingTest, PerAxisScalesAndPointsFollowAnUnevenDesignSpace) {
         {"light glow", wide->lightGlow, x, y},
         {"background", wide->background, mean, mean},
         {"probe", wide->probe, 0.7f * mean, 0.7f * mean},
+        {"level button", wide->levelButton, mean, mean},
+        {"More button", wide->moreButton, mean, mean},
     };
     for (const PerAxis& e : perAxis) {
         EXPECT_NEAR(e.node->scaleX(), e.sx, 1e-5) << e.what;
