@@ -363,6 +363,71 @@ TEST_F(TeethBondingTest, EachActionKeepsTheSceneBusyForItsOwnDelay) {
     EXPECT_EQ(tb->pasteState, 4);
 }
 
+// From the brush to the last new tooth. Where a step's end schedules its
+// touch_manage while the per-target one is still pending, the pending one
+// keeps its time and no second one is added.
+TEST_F(TeethBondingTest, EachLaterActionKeepsTheSceneBusyForItsOwnDelay) {
+    using game::testing::kCottonTip;
+    using game::testing::kGelTip;
+    using game::testing::kObjectRemoverTip;
+    struct Busy {
+        std::string what;
+        double before;              // waiting for the tray to come in
+        std::function<void()> act;  // ends two ticks after the acting touch
+        double seconds;
+    };
+    std::vector<Busy> steps;
+    steps.push_back({"brushing", 0,
+                     [this] {
+                         takeBrush();
+                         for (int zone = 0; zone < 4; ++zone) scrub(zone, 57);
+                         up(places::kBrushHome);
+                         tick();
+                     },
+                     3.6});
+    for (int i = 0; i < 4; ++i)
+        steps.push_back({"object " + std::to_string(i + 1), 0,
+                         [i] {
+                             dragTool(places::kObjectRemoverHome, places::kObjectPlaces[i],
+                                      kObjectRemoverTip);
+                         },
+                         3.6});
+    for (int i = 0; i < 4; ++i)
+        steps.push_back({"gel " + std::to_string(i + 1), i == 0 ? 1.0 : 0,
+                         [i] { dragTool(places::kGelTrayHome, places::kGelPlaces[i], kGelTip); },
+                         1.6});
+    steps.push_back({"tooth tap", 0, [] { tap(places::kTeethToPullPlaces[0]); }, 2.8});
+    steps.push_back({"plucker", 0, [] { tap(places::kPluckerTrayHome); }, 1.4});
+    for (int i = 0; i < 3; ++i)
+        steps.push_back(
+            {"pull " + std::to_string(i + 1), 0, [i] { tap(places::kPopUpTeethPlaces[i]); }, 3.0});
+    for (int i = 0; i < 3; ++i)
+        steps.push_back(
+            {"cotton " + std::to_string(i + 1), i == 0 ? 2.5 : 0,
+             [i] { dragTool(places::kCottonTrayHome, places::kCottonPlaces[i], kCottonTip); },
+             1.6});
+    for (int k = 0; k < 2; ++k)
+        steps.push_back(
+            {"new tooth " + std::to_string(k + 1), k == 0 ? 1.9 : 0,
+             [k] { dragTool(places::kThumbnailHome, places::kPopUpTeethPlaces[k], {}); }, 1.6});
+
+    playToBrush();
+    for (const Busy& b : steps) {
+        wait(b.before);
+        ASSERT_EQ(tb->busy, 0) << b.what;
+        b.act();
+        wait(b.seconds - 2.0 / 60 - 0.05);
+        EXPECT_EQ(tb->busy, 1) << b.what;
+        wait(0.1);
+        EXPECT_EQ(tb->busy, 0) << b.what;
+    }
+    // The last new tooth keeps the scene busy for good.
+    dragTool(places::kThumbnailHome, places::kPopUpTeethPlaces[2], {});
+    EXPECT_EQ(tb->cottonState, 9);
+    wait(6.0);
+    EXPECT_EQ(tb->busy, 1);
+}
+
 TEST_F(TeethBondingTest, TakingAToolHidesTheHand) {
     wait(1.6);
     ASSERT_TRUE(tb->hand->isVisible());
