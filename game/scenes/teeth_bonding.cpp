@@ -175,10 +175,12 @@ void teeth_bonding::buildHelpers() {
     lightGlow = hidden(
         addParticles(*this, "Mervo_clean.plist", dp(kMouthMiddle), ParticleConfig::kEndless, 15));
     lightGlow->setScale(design::xFactor(), design::yFactor());
+    for (Sprite* offScreen : {levelButton, moreButton}) {
+        offScreen->setScale(design::scale());
+        offScreen->setLocalZOrder(10);
+    }
     levelButton->setPosition(dp(50.4f, 914.9f, 1000, 0));
-    levelButton->setLocalZOrder(10);
     moreButton->setPosition(dp(50.4f, 914.9f, 1000, 1000));
-    moreButton->setLocalZOrder(10);
     hand = hidden(addSprite(*this, "Handpuppy.png", dp(118.1f, 331.2f), 1, 50));
     hand->setScale(design::xFactor(), design::yFactor());
     hand->setRotation(90);
@@ -305,8 +307,9 @@ void teeth_bonding::takeLightTray() {
     lightState = 1;
 }
 
+// No tool is taken here: the hand keeps pointing at the switch until the
+// next hint starts.
 void teeth_bonding::switchOnLamp() {
-    stopHand();
     busy = 1;
     setHint({603.6f, 61.3f}, {318.0f, 252.4f});
     callhandpointerAfter(4.0f);
@@ -389,7 +392,6 @@ void teeth_bonding::takeToothpasteTray() {
 }
 
 void teeth_bonding::openPasteCap() {
-    stopHand();
     busy = 1;
     playSound("button_tap_new.mp3");
     setHint({195.6f, 131.6f}, {379.2f, 139.7f});

@@ -56,7 +56,12 @@ TreatmentScene::TreatmentScene(const TreatmentTable& table) : table_(table) {
         touchPoint = convertToNodeSpace(t.location);
         touchEnded();
     };
+    // A touch the system takes away ends like a lifted finger: otherwise the
+    // held tool would hang in mid-air, and a looping tool sound go on, until
+    // the next touch.
     touch->onCancelled = touch->onEnded;
+    // The panel above still sees every touch; nothing below the layer does.
+    touch->swallow = true;
     addTouchListener(std::move(touch));
 }
 

@@ -171,9 +171,13 @@ class TeethBondingTest : public GameTest {
     }
     void pullTeeth(std::initializer_list<int> order = {0, 1, 2}) {
         takePlucker();
+        pullTakenTeeth(order);
+    }
+    void pullTakenTeeth(std::initializer_list<int> order) {
         for (int i : order) pullTooth(i);
         wait(2.6);
     }
+    void pullTakenTeeth() { pullTakenTeeth({0, 1, 2}); }
     void coverSocket(int i) {
         dragTool(places::kCottonTrayHome, places::kCottonPlaces[i], kCottonTip);
         wait(1.7);

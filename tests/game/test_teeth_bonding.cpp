@@ -2,10 +2,12 @@
 // clamp to the cavity gel.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "TeethBondingFixture.h"
+#include "core/Input.h"
 #include "core/Sprite.h"
 #include "shell/Screens.h"
 
@@ -129,6 +131,39 @@ TEST_F(TeethBondingTest, ElementsStartWhereAndHowTheLayoutSays) {
     for (const Sprite* tooth : tb->popupTeeth) EXPECT_EQ(tooth->opacity(), 255);
 }
 
+// On a design space wider than tall in proportion the per-axis scales and the
+// mean design scale differ, so a mix-up between them shows.
+TEST_F(TeethBondingTest, PerAxisScalesAndPointsFollowAnUnevenDesignSpace) {
+    Director::instance().setDesignResolutionExactFit({864, 1024});
+    const float x = 864.0f / 768, y = 1, mean = (x + y) / 2;
+    auto wide = teeth_bonding::create();
+    struct PerAxis {
+        const char* what;
+        const Node* node;
+        float sx, sy;
+    };
+    const PerAxis perAxis[] = {
+        {"hand", wide->hand, x, y},
+        {"clamp half 1", wide->clampHalves[0], x, 0.2f * y},
+        {"clamp half 2", wide->clampHalves[1], x, 0.2f * y},
+        {"brush foam", wide->brushFoam, x, y},
+        {"light glow", wide->lightGlow, x, y},
+        {"background", wide->background, mean, mean},
+        {"probe", wide->probe, 0.7f * mean, 0.7f * mean},
+        {"level button", wide->levelButton, mean, mean},
+        {"More button", wide->moreButton, mean, mean},
+    };
+    for (const PerAxis& e : perAxis) {
+        EXPECT_NEAR(e.node->scaleX(), e.sx, 1e-5) << e.what;
+        EXPECT_NEAR(e.node->scaleY(), e.sy, 1e-5) << e.what;
+    }
+    expectAt(wide->eyebrows, {362.4f * x, 782.4f * y - 180});
+    expectAt(wide->levelButton, {50.4f * x + 1000, 914.9f * y});
+    expectAt(wide->hand, {118.1f * x, 331.2f * y});
+    EXPECT_NEAR(wide->hintStart.x, 573.6f * x, kNear);
+    EXPECT_NEAR(wide->hintEnd.y, 324.5f * y, kNear);
+}
+
 TEST_F(TeethBondingTest, StatesStartLockedExceptTheClamp) {
     EXPECT_EQ(tb->clampState, 0);
     for (int state : {tb->lightState, tb->suctionState, tb->pasteState, tb->objectState,
@@ -188,6 +223,8 @@ TEST_F(TeethBondingTest, TheHintLeadsFromStepToStep) {
         {"objects", &TeethBondingTest::removeObjects, {630.0f, 65.8f}, {154.8f, 203.7f}},
         {"gels", &TeethBondingTest::fillGels, {278.4f, 204.6f}, {226.8f, 206.4f}},
         {"tooth tap", &TeethBondingTest::openPopUp, {517.2f, 58.6f}, {472.8f, 55.9f}},
+        {"plucker", &TeethBondingTest::takePlucker, {349.2f, 628.3f}, {295.2f, 629.2f}},
+        {"teeth pulled", &TeethBondingTest::pullTakenTeeth, {546.0f, 61.3f}, {357.6f, 639.1f}},
     };
     for (const Hint& h : hints) {
         if (h.play) (this->*h.play)();
@@ -195,6 +232,107 @@ TEST_F(TeethBondingTest, TheHintLeadsFromStepToStep) {
         EXPECT_NEAR(tb->hintStart.y, h.start.y, kNear) << h.after;
         EXPECT_NEAR(tb->hintEnd.x, h.end.x, kNear) << h.after;
         EXPECT_NEAR(tb->hintEnd.y, h.end.y, kNear) << h.after;
+    }
+}
+
+// After each action the hand stays hidden for the step's own wait, then
+// shows again (by a delayed show or by a restarted hint).
+TEST_F(TeethBondingTest, TheHandComesBackAfterEachStepsOwnWait) {
+    using game::testing::kGelTip;
+    using game::testing::kWaterRemoverTip;
+    struct Wait {
+        const char* after;
+        std::function<void()> act;  // ends two ticks after the acting touch
+        double seconds;
+    };
+    const Wait waits[] = {
+        {"start", [] { tick(2); }, 1.5},
+        {"clamp",
+         [] {
+             dragTool(places::kClampTrayHome, {309.6f, 363.3f}, {});
+         },
+         4.0},
+        {"light tray",
+         [this] {
+             wait(0.1);
+             tap(places::kLightTrayHome);
+         },
+         1.0},
+        {"lamp",
+         [this] {
+             wait(1.1);
+             tap({397.2f, 497.6f});
+             wait(4.1);
+             dragTool(places::kWaterRemoverTrayHome, {349.2f, 293.0f}, kWaterRemoverTip);
+         },
+         5.0},
+        {"toothpaste tray",
+         [this] {
+             wait(5.1);
+             tap(places::kToothpasteTrayHome);
+         },
+         1.0},
+        {"tube",
+         [this] {
+             wait(1.1);
+             tap({318.0f, 159.5f});
+             wait(0.6);
+             dragTool(places::kTubeHome, {462.0f, 164.1f}, game::testing::kTubeTip);
+         },
+         2.0},
+        {"brushing",
+         [this] {
+             wait(2.6);
+             takeBrush();
+             for (int zone = 0; zone < 3; ++zone) scrub(zone, 57);
+             scrub(3, 56);
+             scrub(3, 1);
+             tick();
+         },
+         3.5},
+        {"objects",
+         [this] {
+             wait(3.6);
+             for (int i = 0; i < 3; ++i) removeObject(i);
+             dragTool(places::kObjectRemoverHome, places::kObjectPlaces[3],
+                      game::testing::kObjectRemoverTip);
+         },
+         4.0},
+        {"gels",
+         [this] {
+             wait(0.6);
+             for (int i = 0; i < 3; ++i) fillGel(i);
+             dragTool(places::kGelTrayHome, places::kGelPlaces[3], kGelTip);
+         },
+         4.0},
+        {"tooth tap",
+         [this] {
+             wait(0.6);
+             tap(places::kTeethToPullPlaces[0]);
+         },
+         2.6},
+        {"plucker",
+         [this] {
+             wait(2.7);
+             tap(places::kPluckerTrayHome);
+         },
+         1.0},
+        {"teeth pulled",
+         [this] {
+             wait(1.4);
+             pullTooth(0);
+             pullTooth(1);
+             tap(places::kPopUpTeethPlaces[2]);
+         },
+         5.5},
+    };
+    for (const Wait& w : waits) {
+        // Each step's act starts once the step before it has let the scene go.
+        w.act();
+        wait(w.seconds - 4.0 / 60);
+        EXPECT_FALSE(tb->hand->isVisible()) << w.after;
+        wait(4.0 / 60);
+        EXPECT_TRUE(tb->hand->isVisible()) << w.after;
     }
 }
 
@@ -225,6 +363,71 @@ TEST_F(TeethBondingTest, EachActionKeepsTheSceneBusyForItsOwnDelay) {
     EXPECT_EQ(tb->pasteState, 4);
 }
 
+// From the brush to the last new tooth. Where a step's end schedules its
+// touch_manage while the per-target one is still pending, the pending one
+// keeps its time and no second one is added.
+TEST_F(TeethBondingTest, EachLaterActionKeepsTheSceneBusyForItsOwnDelay) {
+    using game::testing::kCottonTip;
+    using game::testing::kGelTip;
+    using game::testing::kObjectRemoverTip;
+    struct Busy {
+        std::string what;
+        double before;              // waiting for the tray to come in
+        std::function<void()> act;  // ends two ticks after the acting touch
+        double seconds;
+    };
+    std::vector<Busy> steps;
+    steps.push_back({"brushing", 0,
+                     [this] {
+                         takeBrush();
+                         for (int zone = 0; zone < 4; ++zone) scrub(zone, 57);
+                         up(places::kBrushHome);
+                         tick();
+                     },
+                     3.6});
+    for (int i = 0; i < 4; ++i)
+        steps.push_back({"object " + std::to_string(i + 1), 0,
+                         [i] {
+                             dragTool(places::kObjectRemoverHome, places::kObjectPlaces[i],
+                                      kObjectRemoverTip);
+                         },
+                         3.6});
+    for (int i = 0; i < 4; ++i)
+        steps.push_back({"gel " + std::to_string(i + 1), i == 0 ? 1.0 : 0,
+                         [i] { dragTool(places::kGelTrayHome, places::kGelPlaces[i], kGelTip); },
+                         1.6});
+    steps.push_back({"tooth tap", 0, [] { tap(places::kTeethToPullPlaces[0]); }, 2.8});
+    steps.push_back({"plucker", 0, [] { tap(places::kPluckerTrayHome); }, 1.4});
+    for (int i = 0; i < 3; ++i)
+        steps.push_back(
+            {"pull " + std::to_string(i + 1), 0, [i] { tap(places::kPopUpTeethPlaces[i]); }, 3.0});
+    for (int i = 0; i < 3; ++i)
+        steps.push_back(
+            {"cotton " + std::to_string(i + 1), i == 0 ? 2.5 : 0,
+             [i] { dragTool(places::kCottonTrayHome, places::kCottonPlaces[i], kCottonTip); },
+             1.6});
+    for (int k = 0; k < 2; ++k)
+        steps.push_back(
+            {"new tooth " + std::to_string(k + 1), k == 0 ? 1.9 : 0,
+             [k] { dragTool(places::kThumbnailHome, places::kPopUpTeethPlaces[k], {}); }, 1.6});
+
+    playToBrush();
+    for (const Busy& b : steps) {
+        wait(b.before);
+        ASSERT_EQ(tb->busy, 0) << b.what;
+        b.act();
+        wait(b.seconds - 2.0 / 60 - 0.05);
+        EXPECT_EQ(tb->busy, 1) << b.what;
+        wait(0.1);
+        EXPECT_EQ(tb->busy, 0) << b.what;
+    }
+    // The last new tooth keeps the scene busy for good.
+    dragTool(places::kThumbnailHome, places::kPopUpTeethPlaces[2], {});
+    EXPECT_EQ(tb->cottonState, 9);
+    wait(6.0);
+    EXPECT_EQ(tb->busy, 1);
+}
+
 TEST_F(TeethBondingTest, TakingAToolHidesTheHand) {
     wait(1.6);
     ASSERT_TRUE(tb->hand->isVisible());
@@ -233,6 +436,58 @@ TEST_F(TeethBondingTest, TakingAToolHidesTheHand) {
     EXPECT_FALSE(tb->hand->isVisible());
     EXPECT_EQ(tb->hand->numberOfRunningActions(), 0);
     EXPECT_EQ(tb->busy, 1);
+}
+
+// Switching on the lamp and taking the cap off take no tool: the hand keeps
+// pointing where it did until the next hint starts.
+TEST_F(TeethBondingTest, ATapThatTakesNoToolLeavesTheHandUntilTheNextHint) {
+    struct Tap {
+        const char* what;
+        Vec2 tray, target;
+        float nextHintAfter;
+        Vec2 nextHintStart;
+    };
+    const Tap taps[] = {
+        {"lamp", places::kLightTrayHome, {397.2f, 497.6f}, 4.0f, {603.6f, 61.3f}},
+        {"cap", places::kToothpasteTrayHome, {318.0f, 159.5f}, 0.5f, {195.6f, 131.6f}},
+    };
+    fitClamp();
+    for (const Tap& t : taps) {
+        tap(t.tray);
+        wait(1.2);
+        ASSERT_TRUE(tb->hand->isVisible()) << t.what;
+        tap(t.target);
+        EXPECT_TRUE(tb->hand->isVisible()) << t.what;
+        EXPECT_GT(tb->hand->numberOfRunningActions(), 0) << t.what;
+        EXPECT_EQ(tb->busy, 1) << t.what;
+        // Just short of the next hint the old one still runs; then the hand
+        // starts again from the new start and waits there half a second.
+        wait(t.nextHintAfter - 5.0 / 60);
+        EXPECT_TRUE(tb->hand->isVisible()) << t.what;
+        wait(6.0 / 60);
+        expectAt(tb->hand, t.nextHintStart);
+        wait(5.2);
+        if (t.tray == places::kLightTrayHome) removeWater();
+    }
+}
+
+// The tube lies beside the cap: a tap anywhere on the cap, even on its edge
+// nearest the tube, only takes the cap off.
+TEST_F(TeethBondingTest, ATapOnTheCapNeverTakesTheTubeToo) {
+    playToWaterRemover();
+    removeWater();
+    tap(places::kToothpasteTrayHome);
+    wait(1.2);
+    const Rect cap = tb->pasteCap->boundingBox();
+    const Vec2 edge{cap.origin.x + 1, cap.origin.y + cap.size.height / 2};
+    down(edge);
+    tick();
+    EXPECT_EQ(tb->pasteState, 2);
+    EXPECT_EQ(tb->toothpasteTube->rotation(), 0);
+    takeSounds();
+    up(edge);
+    tick();
+    EXPECT_FALSE(played(takeSounds(), "return_tool.mp3"));
 }
 
 TEST_F(TeethBondingTest, AClampDroppedShortFliesHomeAndCanBeTakenAgain) {
@@ -392,6 +647,19 @@ TEST_F(TeethBondingBrushTest, ProgressSurvivesARelease) {
     EXPECT_EQ(tb->dirt->opacity(), 0);
     EXPECT_EQ(tb->objectState, 0);
     EXPECT_FALSE(audio_->isEffectActive(tb->brushEffectId));
+}
+
+TEST_F(TeethBondingBrushTest, ACancelledTouchWhileBrushingStopsTheLoopingSound) {
+    scrub(0, 3);
+    const unsigned id = tb->brushEffectId;
+    ASSERT_FALSE(audio_->isEffectPaused(id));
+    Director::instance().touch(TouchPhase::Cancelled, {100, 900});
+    EXPECT_FALSE(audio_->isEffectActive(id));
+    EXPECT_EQ(tb->pasteState, 4);
+    EXPECT_EQ(tb->brushingZones[0]->opacity(), 255 - 3 * 4);
+    wait(0.6);
+    expectAt(tb->brush, places::kBrushHome);
+    EXPECT_EQ(tb->busy, 0);
 }
 
 TEST_F(TeethBondingBrushTest, LeavingTheSceneWhileBrushingStopsTheLoopingSound) {

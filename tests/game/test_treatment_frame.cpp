@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "GameFixture.h"
 #include "MiniTreatment.h"
+#include "core/Director.h"
+#include "core/Input.h"
 #include "core/ParticleSystem.h"
 #include "core/Random.h"
 #include "core/TextureCache.h"
@@ -48,6 +52,34 @@ TEST_F(FrameTest, ABusySceneOnlyRecordsTheTouchPoint) {
     down(300, 400);
     EXPECT_EQ(mini->began, 1);
     EXPECT_EQ(mini->touchPoint, (Vec2{300, 400}));
+}
+
+// The panel above shares every touch; nothing below the scene's layer sees one.
+TEST_F(FrameTest, TheSceneSwallowsItsTouchesWhileThePanelAboveSharesThem) {
+    int belowBegan = 0;
+    auto below = std::make_unique<TouchListener>();
+    below->onBegan = [&belowBegan](const Touch&) {
+        ++belowBegan;
+        return true;
+    };
+    mini->parent()->addTouchListener(std::move(below));
+    down(300, 400);
+    up(300, 400);
+    EXPECT_EQ(mini->began, 1);
+    EXPECT_EQ(mini->panel()->touchPoint(), (Vec2{300, 400}));
+    EXPECT_EQ(belowBegan, 0);
+}
+
+// A touch the system takes away ends like a lifted finger, so no tool is
+// left hanging in mid-air.
+TEST_F(FrameTest, ACancelledTouchEndsLikeALiftedFinger) {
+    down(100, 200);
+    move(150, 250);
+    Director::instance().touch(TouchPhase::Cancelled, {160, 260});
+    EXPECT_EQ(mini->began, 1);
+    EXPECT_EQ(mini->moved, 1);
+    EXPECT_EQ(mini->ended, 1);
+    EXPECT_EQ(mini->touchPoint, (Vec2{160, 260}));
 }
 
 TEST_F(FrameTest, CallhandpointerReplacesAHintHandRepeatAddsToIt) {
