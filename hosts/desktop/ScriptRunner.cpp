@@ -102,6 +102,8 @@ void ScriptRunner::prepareEngine() {
     audio->setObserver([this](const AudioCall& call) {
         if (call.kind == AudioCall::Kind::EffectPlay) soundsSinceCheck_.push_back(call.file);
         trace_.event(traceLine(call));
+        if (call.kind == AudioCall::Kind::EffectPlay || call.kind == AudioCall::Kind::MusicPlay)
+            checkSoundName(call.file);
     });
     d.setAudioEngine(std::move(audio));
 
@@ -131,6 +133,16 @@ void ScriptRunner::prepareEngine() {
     if (rendererFactory_) d.setRenderer(rendererFactory_());
 
     adhost::install(adOptions_, [this](const std::string& line) { trace_.event("ad " + line); });
+}
+
+// A sound neither in the game's sound list nor on disk is reported once.
+void ScriptRunner::checkSoundName(const std::string& name) {
+    if (soundList_.size() == 0) soundList_.loadFile(SoundList::defaultFile());
+    if (soundList_.contains(name) || missingSounds_.contains(name)) return;
+    const AssetCatalog& catalog = Director::instance().assetCatalog();
+    if (catalog.resolveFile("sounds/" + name) || catalog.resolveFile(name)) return;
+    missingSounds_.insert(name);
+    trace_.event("missing sound " + name);
 }
 
 void ScriptRunner::boot(bool withSplash) {

@@ -6,11 +6,13 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "Script.h"
 #include "Trace.h"
+#include "core/SoundList.h"
 
 class AppDelegate;
 namespace eng {
@@ -40,6 +42,7 @@ class ScriptRunner {
     Outcome expectNode(const script::Command& c);
     Outcome setVariable(const script::Command& c);
     void prepareEngine();
+    void checkSoundName(const std::string& name);
     void boot(bool withSplash);
     void tick(int n = 1);
     void touch(int phase, double x, double y);
@@ -50,6 +53,8 @@ class ScriptRunner {
     Trace trace_;
     std::unique_ptr<AppDelegate> app_;
     std::vector<std::string> soundsSinceCheck_;
+    eng::SoundList soundList_;
+    std::set<std::string> missingSounds_;
     std::vector<std::pair<std::string, std::string>> presets_;
     // Game-wide variables set before the game starts; the launch steps put
     // every variable back to its start value, so these are applied after them.
