@@ -25,7 +25,6 @@
 #include "platform/sdl/SdlRendering.h"
 #include "shell/AppDelegate.h"
 #include "shell/GameState.h"
-#include "shell/Screens.h"
 
 using eng::Director;
 
@@ -125,10 +124,6 @@ int runDesktop(const DesktopOptions& options) {
 
     AppDelegate app;
     app.applicationDidFinishLaunching();
-    // Until every screen has landed the road may not start at the splash.
-    if (d.sceneStackDepth() == 0) {
-        if (auto first = createScreen("coin_panal")) d.runWithScene(std::move(first));
-    }
     d.tick(0);
 
     sdl::InputMapper input;
