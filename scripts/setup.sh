@@ -9,7 +9,7 @@ packages=(
     cmake g++ make pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
     libpugixml-dev zlib1g-dev
-    clang libclang-rt-14-dev
+    clang clang-format libclang-rt-14-dev
     openjdk-17-jdk-headless
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
     libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri fonts-dejavu-core
