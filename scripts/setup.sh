@@ -2,7 +2,8 @@
 # Installs what the project builds with, on a Debian machine, when it is missing:
 # the compilers and test libraries, and for the window SDL2 with its image,
 # mixer and font parts, OpenGL ES 2 and EGL (Mesa draws in software where
-# there is no GPU, and offscreen where there is no display) and DejaVu Sans.
+# there is no GPU, and offscreen where there is no display), DejaVu Sans, and a
+# virtual X display for the test that plays in a real window.
 set -euo pipefail
 
 packages=(
@@ -13,6 +14,7 @@ packages=(
     openjdk-17-jdk-headless
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
     libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri fonts-dejavu-core
+    xvfb xauth
 )
 
 missing=()

@@ -176,6 +176,8 @@ int runDesktop(const DesktopOptions& options) {
                     break;
             }
         }
+        // For smoke runs: the game ends as if the window were closed.
+        if (options.quitAfter > 0 && d.totalTime() >= options.quitAfter) running = false;
         if (!running) break;
 
         const Uint64 now = SDL_GetPerformanceCounter();

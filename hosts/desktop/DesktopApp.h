@@ -13,6 +13,7 @@ struct DesktopOptions {
     int height = 0;
     std::vector<std::string> adOptions;  // as the script `ads` command takes them
     std::filesystem::path storeFile;     // empty = the XDG data directory
+    double quitAfter = 0;                // game seconds after which the game ends; 0 = never
 };
 
 // The file the key-value store lives in: $XDG_DATA_HOME/dentist/store.txt, or

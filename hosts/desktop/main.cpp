@@ -2,6 +2,7 @@
 // to play a script on the headless host and print its trace (with `--render`
 // it also draws offscreen, so `screenshot PATH` writes PNGs).
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -19,7 +20,7 @@ namespace {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: dentist [--size WxH] [--ad KEY=VALUE]... [--store FILE]\n"
+                 "usage: dentist [--size WxH] [--ad KEY=VALUE]... [--store FILE] [--quit-after S]\n"
                  "       dentist --headless --script FILE [--render]\n"
                  "       dentist --list-screens\n"
                  "ad options: banner=PX interstitial=ready|never|after:S reward=ready|never "
@@ -74,6 +75,10 @@ int main(int argc, char** argv) {
             desktop.adOptions.push_back(argv[i]);
         } else if (a == "--store" && hasValue) {
             desktop.storeFile = argv[++i];
+        } else if (a == "--quit-after" && hasValue) {
+            char* end = nullptr;
+            desktop.quitAfter = std::strtod(argv[++i], &end);
+            if (*end != '\0' || !(desktop.quitAfter > 0)) return usage();
         } else {
             std::fprintf(stderr, "dentist: unknown option %s\n", argv[i]);
             return usage();
