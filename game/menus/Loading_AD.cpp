@@ -96,7 +96,7 @@ Loading_AD::Loading_AD() {
     scheduleOnce(
         "progressbar_fill_start", [this] { progressbar_fill_start(0); }, 2.0f);
 
-    trackTouchPoint(*this, touchPoint_, true, [this](const Touch& t) { return onTouchBegan(t); });
+    trackTouchPoint(*this, touchPoint_, true, [this](const Touch&) { return onTouchBegan(); });
 }
 
 void Loading_AD::progressbar_fill_start(float /*dt*/) {
@@ -160,8 +160,7 @@ void Loading_AD::OnButtonClick(ui::Button* sender, ui::ButtonEvent type) {
 
 void Loading_AD::color_testScroll(ui::ScrollView* /*sender*/, ui::ScrollEvent /*event*/) {}
 
-bool Loading_AD::onTouchBegan(const Touch& t) {
-    touchPoint_ = convertToNodeSpace(t.location);
+bool Loading_AD::onTouchBegan() {
     if (more_->boundingBox().contains(touchPoint_)) Orvane::showMoreApps();
     if (sponsor_->boundingBox().contains(touchPoint_) && sponsor_->numberOfRunningActions() == 0) {
         Director::instance().audio().playEffect("tapbutton.mp3");

@@ -35,7 +35,7 @@ class Loading_AD : public eng::Layer {
   private:
     eng::Sprite* addSprite(const char* picture, eng::Vec2 position, float scale);
     eng::Label* addLabel(const char* text, eng::Vec2 position, float scale);
-    bool onTouchBegan(const eng::Touch& touch);
+    bool onTouchBegan();  // on the touch point the listener keeps
 
     eng::Sprite* panel_ = nullptr;
     eng::ProgressTimer* bar_ = nullptr;

@@ -75,7 +75,7 @@ PlayArea_NewScreen::PlayArea_NewScreen() {
         Orvane::hideIconAd();
     }
 
-    trackTouchPoint(*this, touchPoint_, true, [this](const Touch& t) { return onTouchBegan(t); });
+    trackTouchPoint(*this, touchPoint_, true, [this](const Touch&) { return onTouchBegan(); });
 }
 
 void PlayArea_NewScreen::OnButtonClick(ui::Button* sender, ui::ButtonEvent type) {
@@ -96,8 +96,7 @@ void PlayArea_NewScreen::CloseButton_OnButtonClick(ui::Button* /*sender*/, ui::B
     Director::instance().popScene();
 }
 
-bool PlayArea_NewScreen::onTouchBegan(const Touch& t) {
-    touchPoint_ = convertToNodeSpace(t.location);
+bool PlayArea_NewScreen::onTouchBegan() {
     if (moreGames_->boundingBox().contains(touchPoint_)) {
         Director::instance().audio().playEffect("button_touch.mp3");
         Orvane::showMoreApps();

@@ -30,7 +30,7 @@ class PlayArea_NewScreen : public eng::Layer {
     bool isBusy() const { return busy_ != 0; }
 
   private:
-    bool onTouchBegan(const eng::Touch& touch);
+    bool onTouchBegan();  // on the touch point the listener keeps
 
     std::array<eng::ui::Button*, levelplays::kLevels> buttons_{};
     std::array<eng::Sprite*, levelplays::kLevels> tags_{};

@@ -73,7 +73,7 @@ main_screen::main_screen() {
         Orvane::hideIconAd();
     }
 
-    trackTouchPoint(*this, touchPoint_, true, [this](const Touch& t) { return onTouchBegan(t); });
+    trackTouchPoint(*this, touchPoint_, true, [this](const Touch&) { return onTouchBegan(); });
 }
 
 void main_screen::pressSponsor() {
@@ -98,8 +98,7 @@ void main_screen::pressPlay() {
     play_->setOpacity(254);
 }
 
-bool main_screen::onTouchBegan(const Touch& t) {
-    touchPoint_ = convertToNodeSpace(t.location);
+bool main_screen::onTouchBegan() {
     if (sponsor_->boundingBox().contains(touchPoint_) && sponsor_->numberOfRunningActions() == 0) {
         pressSponsor();
         return true;

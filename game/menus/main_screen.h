@@ -24,7 +24,7 @@ class main_screen : public eng::Layer {
 
   private:
     eng::Sprite* addSprite(const char* picture, eng::Vec2 position, int z = 0);
-    bool onTouchBegan(const eng::Touch& touch);
+    bool onTouchBegan();  // on the touch point the listener keeps
     void pressSponsor();
     void pressMore();
     void pressPlay();

@@ -41,7 +41,7 @@ coin_panal::coin_panal() {
         act::repeatForever(act::seq(act::scaleTo(0.5f, 1.1f), act::scaleTo(0.5f, 1.0f))));
 
     // Not swallowing: the treatment scene underneath sees every touch too.
-    trackTouchPoint(*this, touchPoint_, false, [this](const Touch& t) { return onTouchBegan(t); });
+    trackTouchPoint(*this, touchPoint_, false, [this](const Touch&) { return onTouchBegan(); });
 
     scheduleOnce(
         "EnabledKeyBack", [this] { EnabledKeyBack(); }, 1.5f);
@@ -67,8 +67,7 @@ void coin_panal::press(Sprite* button, void (coin_panal::*operation)()) {
                                act::call([this, operation] { (this->*operation)(); })));
 }
 
-bool coin_panal::onTouchBegan(const Touch& t) {
-    touchPoint_ = convertToNodeSpace(t.location);
+bool coin_panal::onTouchBegan() {
     if (levels_->boundingBox().contains(touchPoint_)) {
         playTap();
         press(levels_, &coin_panal::Replace_Level);

@@ -27,7 +27,7 @@ class coin_panal : public eng::Layer {
 
   private:
     eng::Sprite* addButton(const char* picture, eng::Vec2 position);
-    bool onTouchBegan(const eng::Touch& touch);
+    bool onTouchBegan();  // on the touch point the listener keeps
     void onKeyReleased(eng::KeyCode key);
     void press(eng::Sprite* button, void (coin_panal::*operation)());
     void openExitPopUp();

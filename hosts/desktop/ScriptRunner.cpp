@@ -78,7 +78,10 @@ const Sprite* findSprite(Node* root, const std::string& picture) {
 }
 }  // namespace
 
-ScriptRunner::ScriptRunner(std::FILE* out, std::FILE* err) : err_(err), trace_(out) {}
+ScriptRunner::ScriptRunner(std::FILE* out, std::FILE* err) : err_(err), trace_(out) {
+    // Without the list every sound counts as missing unless its file is there.
+    soundList_.loadFile(SoundList::defaultFile());
+}
 
 ScriptRunner::~ScriptRunner() {
     Director::instance().reset();
@@ -137,7 +140,6 @@ void ScriptRunner::prepareEngine() {
 
 // A sound neither in the game's sound list nor on disk is reported once.
 void ScriptRunner::checkSoundName(const std::string& name) {
-    if (soundList_.size() == 0) soundList_.loadFile(SoundList::defaultFile());
     if (soundList_.contains(name) || missingSounds_.contains(name)) return;
     const AssetCatalog& catalog = Director::instance().assetCatalog();
     if (catalog.resolveFile("sounds/" + name) || catalog.resolveFile(name)) return;
