@@ -119,6 +119,13 @@ Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const {
     return worldToNodeTransform().apply(worldPoint);
 }
 
+bool Node::containsWorldPoint(Vec2 worldPoint) const {
+    const AffineTransform toWorld = nodeToWorldTransform();
+    if (!toWorld.isInvertible()) return false;
+    return Rect{0, 0, contentSize_.width, contentSize_.height}.contains(
+        toWorld.inverted().apply(worldPoint));
+}
+
 Vec2 Node::convertToWorldSpace(Vec2 nodePoint) const {
     return nodeToWorldTransform().apply(nodePoint);
 }

@@ -90,6 +90,10 @@ class Node {
     AffineTransform nodeToWorldTransform() const;
     AffineTransform worldToNodeTransform() const { return nodeToWorldTransform().inverted(); }
     Vec2 convertToNodeSpace(Vec2 worldPoint) const;
+    // The world point lies on the node's content rect. A node scaled to 0 on
+    // an axis, itself or through an ancestor, covers nothing on screen and so
+    // contains no point (its node space has no way back from the world).
+    bool containsWorldPoint(Vec2 worldPoint) const;
     Vec2 convertToWorldSpace(Vec2 nodePoint) const;
     // Content rect through the node's own transform, in the parent's space.
     // Answers for hidden nodes too.

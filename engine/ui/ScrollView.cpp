@@ -87,8 +87,7 @@ void ScrollView::setInnerPosition(Vec2 position) {
 }
 
 bool ScrollView::viewContains(Vec2 worldPoint) const {
-    const Size view = contentSize();
-    return Rect{0, 0, view.width, view.height}.contains(toView(worldPoint));
+    return containsWorldPoint(worldPoint);
 }
 
 // ---- Timed scrolls and the percentage ----
