@@ -7,6 +7,7 @@
 #include "core/Director.h"
 #include "shell/DesignSpace.h"
 #include "shell/GameState.h"
+#include "shell/TreatmentScene.h"
 
 using namespace eng;
 
@@ -99,6 +100,22 @@ bool boxHoldsAny(const Node& node, std::initializer_list<Vec2> designPoints) {
 
 bool boxesMeet(const Node& a, const Node& b) {
     return a.boundingBox().intersects(b.boundingBox());
+}
+
+void parkFrameButtons(TreatmentScene& scene) {
+    for (Sprite* offScreen : {scene.levelButton, scene.moreButton}) {
+        offScreen->setScale(design::scale());
+        offScreen->setLocalZOrder(10);
+    }
+    scene.levelButton->setPosition(dp(50.4f, 914.9f, 1000, 0));
+    scene.moreButton->setPosition(dp(50.4f, 914.9f, 1000, 1000));
+}
+
+Sprite* addHintHand(TreatmentScene& scene, Vec2 at) {
+    scene.hand = hidden(addSprite(scene, "Handpuppy.png", at, 1, 50));
+    scene.hand->setScale(design::xFactor(), design::yFactor());
+    scene.hand->setRotation(90);
+    return scene.hand;
 }
 
 }  // namespace kit

@@ -13,6 +13,8 @@
 #include "core/ParticleSystem.h"
 #include "core/Sprite.h"
 
+class TreatmentScene;
+
 namespace kit {
 
 // A design point mapped to layer space, optionally with an unscaled offset in
@@ -62,5 +64,13 @@ void spinForever(eng::Node& ring);
 eng::Vec2 probeAt(eng::Vec2 touch, float dx, float dy);
 bool boxHoldsAny(const eng::Node& node, std::initializer_list<eng::Vec2> designPoints);
 bool boxesMeet(const eng::Node& a, const eng::Node& b);
+
+// The frame's More and level buttons where the scenes keep them, never on
+// screen: 1000 window units right of (50.4, 914.9), More 1000 up as well,
+// both at the design scale and z 10.
+void parkFrameButtons(TreatmentScene& scene);
+// The hint hand at `at`: hidden, turned 90°, each axis by its design factor,
+// z 50; it becomes the scene's hand.
+eng::Sprite* addHintHand(TreatmentScene& scene, eng::Vec2 at);
 
 }  // namespace kit
