@@ -39,6 +39,8 @@ class GlesRenderer : public Renderer {
     void setViewport(int widthPixels, int heightPixels);
     int viewportWidth() const { return viewportW_; }
     int viewportHeight() const { return viewportH_; }
+    // Drawable pixels a design point, by the larger of the two stretches.
+    float pixelsPerPoint() const;
     // A disabled renderer ignores frames: the host turns it off for the ticks
     // it catches up on and draws only the last one.
     void setEnabled(bool on) { enabled_ = on; }
@@ -98,7 +100,6 @@ class GlesRenderer : public Renderer {
     const CachedText* text(const std::string& s, const std::string& font, int pixels,
                            TextAlign align);
     UvRect uvOf(const AtlasRegion& r) const;
-    float pixelsPerPoint() const;
 
     unsigned program_ = 0;
     int uProjection_ = -1;
