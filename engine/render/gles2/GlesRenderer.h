@@ -57,6 +57,10 @@ class GlesRenderer : public Renderer {
     void drawRect(const Rect& rect, Color4B color) override;
     void endFrame() override;
 
+  protected:
+    void clipChanged() override;
+
+  public:
     // Drawing over a finished frame, in `space` units (y up), without
     // clearing: the host's ad overlay. Ends with endFrame().
     void beginOverlay(Size space);
