@@ -163,6 +163,9 @@ void card(const Pen& p) {
     const Color4B body = p.col(0, {255, 214, 120, 255});
     p.rect(0.01f, 0.01f, 0.98f, 0.98f, 0.08f, p.lined(body));
     p.rect(0.06f, 0.14f, 0.88f, 0.78f, 0.06f, p.thin(p.col(1, {255, 246, 222, 255})));
+    // A card's symbol says what it is about, in the middle of its face.
+    const Pen face = p.inside(0.3f, 0.24f, 0.4f, 0.4f);
+    drawSymbol(face, p.look.symbol, face.square().box);
     if (!p.look.caption.empty())
         drawCaption(p, expandCaption(p.look.caption, p.number),
                     {p.box.minX() + p.W() * 0.1f, p.box.minY() + p.H() * 0.015f, p.W() * 0.8f,
@@ -457,10 +460,12 @@ void tooth(const Pen& p) {
     p.oval(0.34f, 0.3f, 0.08f, 0.12f, Pen::flat(withAlpha(kWhite, 200)));
 }
 
-void teethRow(const Pen& p, float y, int count, float curve, Color4B c, bool upper) {
+// `wobble`, when given, moves tooth i of the row up or down by wobble[i].
+void teethRow(const Pen& p, float y, int count, float curve, Color4B c, bool upper,
+              const float* wobble = nullptr) {
     for (int i = 0; i < count; ++i) {
         const float t = (i + 0.5f) / count;
-        const float bend = curve * (t - 0.5f) * (t - 0.5f) * 4;
+        const float bend = curve * (t - 0.5f) * (t - 0.5f) * 4 + (wobble ? wobble[i] : 0);
         toothAt(p, 0.08f + t * 0.84f, y + (upper ? bend : -bend), 0.84f / count * 0.95f, 0.22f, c,
                 !upper);
     }
@@ -472,11 +477,25 @@ void teeth(const Pen& p) {
     teethRow(p, 0.7f, 6, 0.12f, c, false);
 }
 
-void mouth(const Pen& p) {
-    const Color4B lip = p.col(2, kGum), inner = p.col(0, kMouthDark);
-    p.oval(0.5f, 0.5f, 0.49f, 0.48f, p.lined(lip));
-    p.oval(0.5f, 0.5f, 0.42f, 0.38f, p.lined(inner));
+// Teeth out of line, for braces to pull straight.
+void crookedTeeth(const Pen& p) {
+    const Color4B c = p.col(0, kToothWhite);
+    const float upper[] = {0.05f, -0.06f, 0.04f, -0.05f, 0.06f, -0.03f};
+    const float lower[] = {-0.04f, 0.05f, -0.06f, 0.04f, -0.03f, 0.06f};
+    teethRow(p, 0.3f, 6, 0.12f, c, true, upper);
+    teethRow(p, 0.7f, 6, 0.12f, c, false, lower);
+}
+
+// Lips round a dark inside, with no teeth of its own: for a scene whose teeth
+// are a picture of their own on top.
+void openMouth(const Pen& p) {
+    p.oval(0.5f, 0.5f, 0.49f, 0.48f, p.lined(p.col(2, kGum)));
+    p.oval(0.5f, 0.5f, 0.42f, 0.38f, p.lined(p.col(0, kMouthDark)));
     p.oval(0.5f, 0.8f, 0.24f, 0.12f, Pen::flat(p.col(1, {230, 110, 130, 255})));
+}
+
+void mouth(const Pen& p) {
+    openMouth(p);
     const Pen in = p.inside(0.12f, 0.14f, 0.76f, 0.72f);
     teethRow(in, 0.12f, 6, 0.18f, p.col(3, kToothWhite), true);
     teethRow(in, 0.88f, 6, 0.18f, p.col(3, kToothWhite), false);
@@ -689,6 +708,16 @@ void machine(const Pen& p) {
                p.thin(i == 0 ? Color4B{240, 80, 80, 255} : kMetal));
 }
 
+// An X-ray arm hanging from the ceiling: two rails down to a head that holds
+// the screen and the switch, open between the rails so that what hangs
+// behind it (the film) shows.
+void xrayArm(const Pen& p) {
+    const Color4B c = p.col(0, {200, 215, 230, 255});
+    p.rect(0.03f, 0.0f, 0.05f, 0.6f, 0.02f, p.lined(kMetal));
+    p.rect(0.8f, 0.0f, 0.05f, 0.6f, 0.02f, p.lined(kMetal));
+    p.rect(0.02f, 0.56f, 0.85f, 0.43f, 0.06f, p.lined(c));
+}
+
 void xray(const Pen& p) {
     p.rect(0.02f, 0.02f, 0.96f, 0.96f, 0.05f, p.thin(p.col(0, {30, 50, 70, 255})));
     const Pen in = p.inside(0.08f, 0.1f, 0.84f, 0.8f);
@@ -801,6 +830,15 @@ void tube(const Pen& p) {
     p.rect(0.7f, 0.34f, 0.12f, 0.32f, 0.1f, p.lined(kWhite));
     p.rect(0.82f, 0.38f, 0.14f, 0.24f, 0.2f, p.lined(p.col(1, {240, 80, 80, 255})));
     p.rect(0.22f, 0.4f, 0.34f, 0.2f, 0.3f, Pen::flat(withAlpha(kWhite, 180)));
+}
+
+// A tube held nozzle first, tilted up to the left, its tip in the picture's
+// top-left corner: where a tool's working tip is carried.
+void tiltedTube(const Pen& p) {
+    const Color4B c = p.col(0, {90, 170, 240, 255});
+    p.stick(0.86f, 0.95f, 0.7f, 0.74f, 0.12f, p.lined(shade(c, 0.8f)));
+    p.stick(0.72f, 0.76f, 0.34f, 0.3f, 0.2f, p.lined(c));
+    p.stick(0.3f, 0.26f, 0.08f, 0.05f, 0.05f, p.lined(kWhite));
 }
 
 void paste(const Pen& p) {
@@ -982,6 +1020,7 @@ const std::map<std::string, ShapeFn, std::less<>>& shapeTable() {
         {"close", closeSign},
         {"cotton", cotton},
         {"cream", cream},
+        {"crookedteeth", crookedTeeth},
         {"cut", cut},
         {"dirtspots", dirtSpots},
         {"dot", dot},
@@ -1012,6 +1051,7 @@ const std::map<std::string, ShapeFn, std::less<>>& shapeTable() {
         {"mop", mop},
         {"mouth", mouth},
         {"mouthback", mouthBack},
+        {"openmouth", openMouth},
         {"panel", panel},
         {"paste", paste},
         {"patient", patient},
@@ -1052,9 +1092,11 @@ const std::map<std::string, ShapeFn, std::less<>>& shapeTable() {
         {"track", track},
         {"tray", tray},
         {"tube", tube},
+        {"tubetilted", tiltedTube},
         {"water", water},
         {"wire", wire},
         {"xray", xray},
+        {"xrayarm", xrayArm},
     };
     return table;
 }
