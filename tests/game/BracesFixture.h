@@ -25,7 +25,7 @@ namespace braces = braces_view_places;
 inline constexpr Vec2 kNozzle{-70, 90};
 // Where the switch is while the machine hangs at the top, and a place on the
 // machine to take it by.
-inline constexpr Vec2 kSwitch{363, 515};
+inline constexpr Vec2 kSwitch{363, 560};
 inline constexpr Vec2 kOnMachine{400, 800};
 inline constexpr Vec2 kWireIcons[2] = {{246.0f, 79.3f}, {496.8f, 27.0f}};
 inline constexpr Vec2 kWireTargets[2] = {{391.2f, 391.2f}, {386.4f, 226.3f}};

@@ -195,10 +195,10 @@ TEST_F(BracesTest, TheFilmKeepsItsPercentageAcrossReleasesAndGrowsOnFromThere) {
 
 TEST_F(BracesTest, TheXRayIsTakenOnceTheMachinesBoxReachesTheTeeth) {
     switchOn();
-    pullMachine({400, 716}, 4);
+    pullMachine({400, 672}, 4);
     EXPECT_EQ(bv->machineState, 2);
     takeSounds();
-    move({400, 700});
+    move({400, 660});
     tick();
     EXPECT_EQ(bv->machineState, 3);
     expectAt(bv->machine, {400, 621});
