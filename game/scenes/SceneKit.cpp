@@ -78,6 +78,12 @@ ActionPtr trayOut(float seconds, Vec2 to) {
     return act::seq(sound("tool_fly_back.mp3"), flyTo(seconds, to));
 }
 
+void sendHome(Sprite& tool, Vec2 home, Sprite* trayPlace) {
+    playSound("return_tool.mp3");
+    tool.runAction(act::seq(flyTo(0.5f, home), act::hide()));
+    if (trayPlace) trayPlace->runAction(act::seq(act::delay(0.5f), act::show()));
+}
+
 ActionPtr rock(int times, float a, float b, float each) {
     return act::repeat(act::seq(act::rotateTo(each, a), act::rotateTo(each, b)), times);
 }

@@ -54,6 +54,9 @@ eng::ActionPtr flyTo(float seconds, eng::Vec2 to);
 eng::ActionPtr trayIn(float wait, float seconds, eng::Vec2 home);
 // ...and one sliding away plays "tool_fly_back.mp3".
 eng::ActionPtr trayOut(float seconds, eng::Vec2 to);
+// A tool let go before it lands: "return_tool.mp3", the tool flies home in
+// 0.5 s and hides there, and its tray place, if it has one, shows as it lands.
+void sendHome(eng::Sprite& tool, eng::Vec2 home, eng::Sprite* trayPlace = nullptr);
 // Turning to a and b in turn, `times` times, `each` seconds a turn.
 eng::ActionPtr rock(int times, float a, float b, float each);
 // Rings turn for ever: two full turns every two seconds.

@@ -386,9 +386,7 @@ void braces_view::releaseGelTube() {
     stopHand();
     setHint(kGelHintStart, kGelHintEnd);
     if (gelCount == 0) callhandpointerAfter(0.5f);
-    playSound("return_tool.mp3");
-    gelTube->runAction(act::seq(flyTo(0.5f, dp(kGelTubeHome)), act::hide()));
-    gelTubeIcon->runAction(act::seq(act::delay(0.5f), act::show()));
+    kit::sendHome(*gelTube, dp(kGelTubeHome), gelTubeIcon);
     touch_manageAfter(0.6f);
     gelState = 0;
 }
@@ -453,8 +451,7 @@ void braces_view::releaseBracket() {
     stopHand();
     setHint(kBracketHintStart, kBracketHintEnd);
     if (bracketCount == 0) callhandpointerAfter(0.5f);
-    playSound("return_tool.mp3");
-    bracketInHand->runAction(act::seq(flyTo(0.5f, bracketHome), act::hide()));
+    kit::sendHome(*bracketInHand, bracketHome);
     bracketState = 0;
     touch_manageAfter(0.6f);
 }
@@ -535,9 +532,7 @@ void braces_view::releaseWire() {
     if (wireCount != 0) callhandpointerAfter(0.5f);
     Sprite* wire = wires[selectedWire - 1];
     wire->setOpacity(255);
-    playSound("return_tool.mp3");
-    wire->runAction(act::seq(flyTo(0.5f, wireHome), act::hide()));
-    wireIcons[selectedWire - 1]->runAction(act::seq(act::delay(0.5f), act::show()));
+    kit::sendHome(*wire, wireHome, wireIcons[selectedWire - 1]);
     touch_manageAfter(0.6f);
     wireState = 0;
 }

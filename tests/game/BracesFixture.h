@@ -8,10 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "GameFixture.h"
-#include "core/Director.h"
-#include "core/ParticleSystem.h"
-#include "core/TextureCache.h"
+#include "TreatmentFixture.h"
 #include "scenes/braces_view.h"
 #include "scenes/braces_view_places.h"
 #include "shell/GameState.h"
@@ -31,31 +28,14 @@ inline constexpr Vec2 kWireIcons[2] = {{246.0f, 79.3f}, {496.8f, 27.0f}};
 inline constexpr Vec2 kWireTargets[2] = {{391.2f, 391.2f}, {386.4f, 226.3f}};
 inline constexpr Vec2 kTeethMiddle{402.0f, 324.5f};
 
-class BracesTest : public GameTest {
+class BracesTest : public TreatmentTest<braces_view> {
   protected:
     void SetUp() override {
         GameTest::SetUp();
         startScene(1);
     }
 
-    void startScene(int patient) {
-        charactermanage = patient;
-        auto scene = braces_view::createScene();
-        bv = static_cast<braces_view*>(scene->children().front());
-        start(std::move(scene));
-    }
-
-    using GameTest::down;
-    using GameTest::move;
-    using GameTest::tap;
-    using GameTest::up;
-    static void down(Vec2 p) { GameTest::down(p.x, p.y); }
-    static void move(Vec2 p) { GameTest::move(p.x, p.y); }
-    static void up(Vec2 p) { GameTest::up(p.x, p.y); }
-    static void tap(Vec2 p) {
-        GameTest::tap(p.x, p.y);
-        tick();
-    }
+    void startScene(int patient) { bv = openScene(patient); }
 
   public:
     // Bracket icon k (1 … 12) where it rests once the tray is in.
@@ -136,13 +116,6 @@ class BracesTest : public GameTest {
     }
 
   protected:
-    static std::vector<std::string> missingNames() {
-        eng::Director& d = eng::Director::instance();
-        std::vector<std::string> names = d.textureCache().missingNames();
-        for (const auto& n : d.particles().missingNames()) names.push_back(n);
-        return names;
-    }
-
     braces_view* bv = nullptr;
 };
 

@@ -13,23 +13,16 @@
 
 using namespace eng;
 using game::testing::BracesTest;
+using game::testing::expectAt;
 using game::testing::kOnMachine;
 using game::testing::kSwitch;
 using game::testing::kTeethMiddle;
 using game::testing::kWireIcons;
 using game::testing::kWireTargets;
+using game::testing::played;
 namespace braces = braces_view_places;
 
 namespace {
-
-void expectAt(const Node* node, Vec2 p) {
-    EXPECT_NEAR(node->position().x, p.x, 0.01f);
-    EXPECT_NEAR(node->position().y, p.y, 0.01f);
-}
-
-bool played(const std::vector<std::string>& sounds, const std::string& name) {
-    return std::find(sounds.begin(), sounds.end(), name) != sounds.end();
-}
 
 std::vector<std::string> pictures(const std::vector<Sprite*>& sprites) {
     std::vector<std::string> out;

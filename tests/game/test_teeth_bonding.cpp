@@ -12,21 +12,14 @@
 #include "shell/Screens.h"
 
 using namespace eng;
+using game::testing::expectAt;
+using game::testing::played;
 using game::testing::TeethBondingTest;
 namespace places = teeth_bonding_places;
 
 namespace {
 
 constexpr float kNear = 0.01f;
-
-void expectAt(const Node* node, Vec2 p) {
-    EXPECT_NEAR(node->position().x, p.x, kNear);
-    EXPECT_NEAR(node->position().y, p.y, kNear);
-}
-
-bool played(const std::vector<std::string>& sounds, const std::string& name) {
-    return std::find(sounds.begin(), sounds.end(), name) != sounds.end();
-}
 
 // The pictures of the layer's own z-0 sprites, in drawing order.
 std::vector<std::string> drawnPictures(const Node& layer) {
