@@ -45,13 +45,7 @@ class TeethBondingTest : public GameTest {
     }
 
     // Touches at design points (the mapping is the identity after start-up).
-    using GameTest::down;
-    using GameTest::move;
     using GameTest::tap;
-    using GameTest::up;
-    static void down(Vec2 p) { GameTest::down(p.x, p.y); }
-    static void move(Vec2 p) { GameTest::move(p.x, p.y); }
-    static void up(Vec2 p) { GameTest::up(p.x, p.y); }
     static void tap(Vec2 p) {
         GameTest::tap(p.x, p.y);
         tick();

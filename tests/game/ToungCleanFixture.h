@@ -49,13 +49,7 @@ class ToungCleanTest : public GameTest {
         start(std::move(scene));
     }
 
-    using GameTest::down;
-    using GameTest::move;
     using GameTest::tap;
-    using GameTest::up;
-    static void down(Vec2 p) { GameTest::down(p.x, p.y); }
-    static void move(Vec2 p) { GameTest::move(p.x, p.y); }
-    static void up(Vec2 p) { GameTest::up(p.x, p.y); }
     static void tap(Vec2 p) {
         GameTest::tap(p.x, p.y);
         tick();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "SceneChecks.h"
 #include "ToungCleanFixture.h"
 #include "core/Input.h"
 #include "core/Sprite.h"
@@ -14,36 +15,19 @@
 #include "shell/coin_panal.h"
 
 using namespace eng;
+using game::testing::drawnPictures;
+using game::testing::expectAt;
 using game::testing::kCreamTip;
 using game::testing::kInjectionTip;
 using game::testing::kKillerTip;
 using game::testing::kMagnifierTarget;
 using game::testing::kSprayTip;
+using game::testing::played;
 using game::testing::ToungCleanTest;
 namespace tongue = toung_clean_places;
 
 namespace {
-
 constexpr float kNear = 0.01f;
-
-void expectAt(const Node* node, Vec2 p, const std::string& what = "") {
-    EXPECT_NEAR(node->position().x, p.x, kNear) << what;
-    EXPECT_NEAR(node->position().y, p.y, kNear) << what;
-}
-
-bool played(const std::vector<std::string>& sounds, const std::string& name) {
-    return std::find(sounds.begin(), sounds.end(), name) != sounds.end();
-}
-
-// The pictures of the layer's own z-0 sprites, in drawing order.
-std::vector<std::string> drawnPictures(const Node& layer) {
-    std::vector<std::string> out;
-    for (Node* child : layer.children())
-        if (auto* s = dynamic_cast<Sprite*>(child); s && child->localZOrder() == 0)
-            out.push_back(s->picture());
-    return out;
-}
-
 }  // namespace
 
 TEST_F(ToungCleanTest, LevelFiveOpensThisScene) {
