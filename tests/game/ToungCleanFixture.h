@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "GameFixture.h"
+#include "TreatmentFixture.h"
 #include "core/Director.h"
 #include "core/ParticleSystem.h"
 #include "core/TextureCache.h"
@@ -35,41 +36,7 @@ inline Vec2 germPathMiddle(int i) {
     return (tongue::kBigGermPlaces[i] + tongue::kBigGermTurns[i]) * 0.5f;
 }
 
-class ToungCleanTest : public GameTest {
-  protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        startScene(1);
-    }
-
-    void startScene(int patient) {
-        charactermanage = patient;
-        auto scene = toung_clean::createScene();
-        tc = static_cast<toung_clean*>(scene->children().front());
-        start(std::move(scene));
-    }
-
-    using GameTest::tap;
-    static void tap(Vec2 p) {
-        GameTest::tap(p.x, p.y);
-        tick();
-    }
-    static void press(Vec2 p) {
-        down(p);
-        tick();
-    }
-    // One move that brings the tool's tip to `target`.
-    static void tipTo(Vec2 target, Vec2 tip) {
-        move(target - tip);
-        tick();
-    }
-    static void dragTool(Vec2 from, Vec2 target, Vec2 tip) {
-        press(from);
-        tipTo(target, tip);
-        up(target - tip);
-        tick();
-    }
-
+class ToungCleanTest : public TreatmentTest<toung_clean> {
   public:
     // `moves` spraying moves with the spray's tip on the smell.
     static void spray(int moves) {
@@ -140,7 +107,7 @@ class ToungCleanTest : public GameTest {
         return names;
     }
 
-    toung_clean* tc = nullptr;
+    toung_clean*& tc = layer;
 };
 
 }  // namespace game::testing
