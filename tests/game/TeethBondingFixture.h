@@ -160,13 +160,6 @@ class TeethBondingTest : public TreatmentTest<teeth_bonding> {
     }
 
   protected:
-    static std::vector<std::string> missingNames() {
-        eng::Director& d = eng::Director::instance();
-        std::vector<std::string> names = d.textureCache().missingNames();
-        for (const auto& n : d.particles().missingNames()) names.push_back(n);
-        return names;
-    }
-
     teeth_bonding*& tb = layer;
 };
 

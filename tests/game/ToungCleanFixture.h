@@ -100,13 +100,6 @@ class ToungCleanTest : public TreatmentTest<toung_clean> {
     }
 
   protected:
-    static std::vector<std::string> missingNames() {
-        eng::Director& d = eng::Director::instance();
-        std::vector<std::string> names = d.textureCache().missingNames();
-        for (const auto& n : d.particles().missingNames()) names.push_back(n);
-        return names;
-    }
-
     toung_clean*& tc = layer;
 };
 

@@ -5,9 +5,14 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "GameFixture.h"
+#include "core/Director.h"
 #include "core/Math.h"
+#include "core/ParticleSystem.h"
+#include "core/TextureCache.h"
 #include "shell/GameState.h"
 
 namespace game::testing {
@@ -50,6 +55,15 @@ class TreatmentTest : public GameTest {
         takeAndMove(from, target, tip);
         up(target - tip);
         tick();
+    }
+
+    // Every picture and particle file asked for that was neither on disk nor
+    // in the catalog.
+    static std::vector<std::string> missingNames() {
+        eng::Director& d = eng::Director::instance();
+        std::vector<std::string> names = d.textureCache().missingNames();
+        for (const auto& n : d.particles().missingNames()) names.push_back(n);
+        return names;
     }
 
     L* layer = nullptr;
