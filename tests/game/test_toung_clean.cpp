@@ -132,13 +132,16 @@ TEST_F(ToungCleanTest, StatesStartWithOnlyTheSprayOpen) {
     EXPECT_EQ(tc->busy, 0);
 }
 
-struct PatientPlaces {
+// Named apart from the other scenes' tests: one program holds them all.
+namespace {
+struct TonguePatient {
     int patient;
     Vec2 eyeWhites;
 };
+}  // namespace
 
 class ToungCleanPatientTest : public ToungCleanTest,
-                              public ::testing::WithParamInterface<PatientPlaces> {
+                              public ::testing::WithParamInterface<TonguePatient> {
   protected:
     void SetUp() override {
         GameTest::SetUp();
@@ -147,7 +150,7 @@ class ToungCleanPatientTest : public ToungCleanTest,
 };
 
 TEST_P(ToungCleanPatientTest, PatientPicturesAndTheirPlaces) {
-    const PatientPlaces& p = GetParam();
+    const TonguePatient& p = GetParam();
     const std::string prefix = "ch_" + std::to_string(p.patient) + "_brushing_";
     EXPECT_EQ(tc->patientBody->picture(), prefix + "Character.png");
     EXPECT_EQ(tc->eyeWhites->picture(), prefix + "Eye-White-Party.png");
@@ -160,10 +163,10 @@ TEST_P(ToungCleanPatientTest, PatientPicturesAndTheirPlaces) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Patients, ToungCleanPatientTest,
-                         ::testing::Values(PatientPlaces{1, {367.2f, 764.1f}},
-                                           PatientPlaces{2, {379.2f, 763.5f}},
-                                           PatientPlaces{3, {379.2f, 767.1f}},
-                                           PatientPlaces{4, {378.0f, 764.4f}}));
+                         ::testing::Values(TonguePatient{1, {367.2f, 764.1f}},
+                                           TonguePatient{2, {379.2f, 763.5f}},
+                                           TonguePatient{3, {379.2f, 767.1f}},
+                                           TonguePatient{4, {378.0f, 764.4f}}));
 
 // ---------------------------------------------------------------------------
 // The tray: the highlight follows the turn, icon by icon.
@@ -497,6 +500,7 @@ TEST_F(ToungCleanTest, ALiftDuringAKillKeepsTheKillerAndSilencesItUntilTheNextDr
 // ---------------------------------------------------------------------------
 // Every tool: at home it meets nothing, let go it flies home.
 
+namespace {
 struct Tool {
     const char* name;
     void (ToungCleanTest::*playTo)();
@@ -504,6 +508,7 @@ struct Tool {
     int toung_clean::*state;
     int held, after;
 };
+}  // namespace
 
 class ToungCleanToolTest : public ToungCleanTest, public ::testing::WithParamInterface<Tool> {};
 
