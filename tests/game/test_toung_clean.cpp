@@ -580,3 +580,21 @@ TEST_F(ToungCleanTest, LeavingTheSceneWithALoopingToolStopsItsSound) {
         EXPECT_FALSE(audio_->isEffectActive(id)) << l.tool;
     }
 }
+
+// The hint hand points right: a tap where its fingertip is takes the tool it
+// starts from.
+TEST_F(ToungCleanTest, EachHintStartsWithItsFingertipOnTheToolsIcon) {
+    constexpr Vec2 kFingertip{40, 0};
+    struct Start {
+        const char* tool;
+        const Sprite* icon;
+        Vec2 hintStart;
+    };
+    const Start starts[] = {
+        {"spray", tc->sprayIcon, tongue::kSprayHint.start},
+        {"injection", tc->injectionIcon, tongue::kInjectionHint.start},
+        {"magnifier", tc->magnifierIcon, tongue::kMagnifierHint.start},
+    };
+    for (const Start& s : starts)
+        EXPECT_TRUE(s.icon->boundingBox().contains(kit::dp(s.hintStart) + kFingertip)) << s.tool;
+}
