@@ -1,7 +1,9 @@
 // The treatment scenes by class name.
+#include "scenes/root_canel.h"
 #include "scenes/teeth_bonding.h"
 #include "shell/ScreenRegistry.h"
 
 void addTreatmentScreens(ScreenTable& table) {
     table["teeth_bonding"] = [] { return teeth_bonding::createScene(); };
+    table["root_canel"] = [] { return root_canel::createScene(); };
 }
