@@ -193,9 +193,9 @@ TEST_F(RootCanelTest, TheDrillLetGoBeforeAnyDirtGoesHomeAndLeavesTheStepOpen) {
     EXPECT_EQ(rc->closeUpBackdrop->scale(), 0);
 }
 
-class CloseUpDirtTest : public RootCanelTest, public ::testing::WithParamInterface<int> {};
+class RootCanelCloseUpTest : public RootCanelTest, public ::testing::WithParamInterface<int> {};
 
-TEST_P(CloseUpDirtTest, AnyOneDirtSpotOfThePopUpOpensTheCloseUp) {
+TEST_P(RootCanelCloseUpTest, AnyOneDirtSpotOfThePopUpOpensTheCloseUp) {
     openPopUp();
     take(places::kTrayHome);
     move(fingerFor(places::kPopUpDirtPlaces[GetParam()], places::kDrillTip));
@@ -212,10 +212,12 @@ TEST_P(CloseUpDirtTest, AnyOneDirtSpotOfThePopUpOpensTheCloseUp) {
     EXPECT_EQ(rc->busy, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dirt, CloseUpDirtTest, ::testing::Values(0, 1, 2));
+INSTANTIATE_TEST_SUITE_P(Dirt, RootCanelCloseUpTest, ::testing::Values(0, 1, 2));
 
 // ---------------------------------------------------------------------------
 // The rubbing tools: drill, applicator and spray count overlapping moves.
+
+namespace {
 
 struct Rub {
     const char* tool;
@@ -233,7 +235,7 @@ struct Rub {
     ParticleSystem* root_canel::*carried;  // shown while rubbing, or null
 };
 
-const Rub kRubs[] = {
+const Rub kRootCanelRubs[] = {
     {"drill", &RootCanelTest::playToCloseUp, &root_canel::drillTray, places::kTrayHome,
      places::kDrillTip, kCrown, &root_canel::drillState, 3, 2, 4, &root_canel::drillEffectId,
      [](const root_canel& r) { return int{r.toothStages[1]->opacity()}; },
@@ -249,7 +251,9 @@ const Rub kRubs[] = {
      [](const root_canel& r) { return int{r.mouthDirt->opacity()}; }, &root_canel::sprayMist},
 };
 
-class RubTest : public RootCanelTest, public ::testing::WithParamInterface<Rub> {
+}  // namespace
+
+class RootCanelRubTest : public RootCanelTest, public ::testing::WithParamInterface<Rub> {
   protected:
     void SetUp() override {
         RootCanelTest::SetUp();
@@ -263,7 +267,7 @@ class RubTest : public RootCanelTest, public ::testing::WithParamInterface<Rub> 
     int left() const { return GetParam().left(*rc); }
 };
 
-TEST_P(RubTest, TheLoopWaitsPausedUntilTheTipMeetsItsTarget) {
+TEST_P(RootCanelRubTest, TheLoopWaitsPausedUntilTheTipMeetsItsTarget) {
     take(GetParam().tray);
     EXPECT_EQ(state(), GetParam().held);
     ASSERT_TRUE(audio_->isEffectActive(loop()));
@@ -280,7 +284,7 @@ TEST_P(RubTest, TheLoopWaitsPausedUntilTheTipMeetsItsTarget) {
     }
 }
 
-TEST_P(RubTest, The245thOverlappingMoveEndsTheRub) {
+TEST_P(RootCanelRubTest, The245thOverlappingMoveEndsTheRub) {
     take(GetParam().tray);
     const unsigned id = loop();
     rubAt(finger(), 244);
@@ -302,7 +306,7 @@ TEST_P(RubTest, The245thOverlappingMoveEndsTheRub) {
     EXPECT_EQ(count(takeSounds(), "return_tool.mp3"), 0);
 }
 
-TEST_P(RubTest, AReleaseKeepsTheProgressAndTheHintComesBackOnlyWhileUntouched) {
+TEST_P(RootCanelRubTest, AReleaseKeepsTheProgressAndTheHintComesBackOnlyWhileUntouched) {
     take(GetParam().tray);
     release({100, 900});
     EXPECT_EQ(state(), GetParam().fallsBackTo);
@@ -337,7 +341,7 @@ TEST_P(RubTest, AReleaseKeepsTheProgressAndTheHintComesBackOnlyWhileUntouched) {
 
 // Wherever the finger takes the tool on its tray, its tip is nowhere near
 // the target, so the first moves of a pick never rub.
-TEST_P(RubTest, APickAnywhereOnTheTrayDoesNotRubAtOnce) {
+TEST_P(RootCanelRubTest, APickAnywhereOnTheTrayDoesNotRubAtOnce) {
     const Rect tray = (rc->*GetParam().trayNode)->boundingBox();
     for (Vec2 corner :
          {Vec2{tray.minX() + 1, tray.minY() + 1}, Vec2{tray.maxX() - 1, tray.maxY() - 1},
@@ -351,7 +355,7 @@ TEST_P(RubTest, APickAnywhereOnTheTrayDoesNotRubAtOnce) {
     }
 }
 
-TEST_P(RubTest, ACancelledTouchWhileRubbingStopsTheLoop) {
+TEST_P(RootCanelRubTest, ACancelledTouchWhileRubbingStopsTheLoop) {
     take(GetParam().tray);
     rubAt(finger(), 3);
     const unsigned id = loop();
@@ -362,7 +366,7 @@ TEST_P(RubTest, ACancelledTouchWhileRubbingStopsTheLoop) {
     EXPECT_EQ(rubbed(), 3);
 }
 
-TEST_P(RubTest, LeavingTheSceneWhileRubbingStopsTheLoop) {
+TEST_P(RootCanelRubTest, LeavingTheSceneWhileRubbingStopsTheLoop) {
     take(GetParam().tray);
     rubAt(finger(), 3);
     const unsigned id = loop();
@@ -373,7 +377,7 @@ TEST_P(RubTest, LeavingTheSceneWhileRubbingStopsTheLoop) {
     EXPECT_EQ(audio_->activeEffectCount(), 0U);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tools, RubTest, ::testing::ValuesIn(kRubs),
+INSTANTIATE_TEST_SUITE_P(Tools, RootCanelRubTest, ::testing::ValuesIn(kRootCanelRubs),
                          [](const ::testing::TestParamInfo<Rub>& info) {
                              return std::string(info.param.tool);
                          });
