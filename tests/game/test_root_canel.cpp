@@ -138,7 +138,7 @@ TEST_F(RootCanelTest, TheMistIsSqueezedAcrossByTheDesignSpacesOwnFactors) {
     EXPECT_NEAR(wide->hand->scaleX(), 864.0f / 768, 1e-5);
 }
 
-TEST_F(RootCanelTest, TheRewardListenerIsDroppedBeforeThePanelIsBuilt) {
+TEST_F(RootCanelTest, TheSceneDropsTheRewardListenerOnceAndKeepsItsPanelInItsPointer) {
     EXPECT_EQ(coinPanal_root_canel, rc->panel());
     EXPECT_EQ(countAd("Orvane::removeOrvaneRewardListener"), 1);
 }
