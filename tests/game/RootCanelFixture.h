@@ -4,6 +4,7 @@
 // target, and each rubbing move is one overlapping move event.
 #pragma once
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,14 @@ inline Vec2 fingerFor(Vec2 tipTarget, Vec2 tip) {
 inline constexpr Vec2 kCrown{376.8f, 607.5f};
 inline constexpr Vec2 kMouthDirtMiddle{372.0f, 314.6f};
 
+inline bool at(const eng::Node* node, Vec2 p) {
+    return std::abs(node->position().x - p.x) < 0.01f && std::abs(node->position().y - p.y) < 0.01f;
+}
+inline void expectAt(const eng::Node* node, Vec2 p) {
+    EXPECT_NEAR(node->position().x, p.x, 0.01f);
+    EXPECT_NEAR(node->position().y, p.y, 0.01f);
+}
+
 class RootCanelTest : public GameTest {
   protected:
     void SetUp() override {
@@ -42,17 +51,6 @@ class RootCanelTest : public GameTest {
         start(std::move(scene));
     }
 
-    using GameTest::down;
-    using GameTest::move;
-    using GameTest::tap;
-    using GameTest::up;
-    static void down(Vec2 p) { GameTest::down(p.x, p.y); }
-    static void move(Vec2 p) { GameTest::move(p.x, p.y); }
-    static void up(Vec2 p) { GameTest::up(p.x, p.y); }
-    static void tap(Vec2 p) {
-        GameTest::tap(p.x, p.y);
-        tick();
-    }
     // A tool taken from `from` and held there.
     static void take(Vec2 from) {
         down(from);
@@ -84,24 +82,17 @@ class RootCanelTest : public GameTest {
         release(fingerFor(rc_places::kPopUpDirtPlaces[0], rc_places::kDrillTip));
         wait(1.2);
     }
-    void drill() {
+    // A tool taken from its tray works `moves` moves with its tip on the
+    // crown; then the next tray is waited for.
+    void workOnTheCrown(Vec2 tip, int moves, double then) {
         take(rc_places::kTrayHome);
-        rubAt(fingerFor(kCrown, rc_places::kDrillTip), 245);
+        rubAt(fingerFor(kCrown, tip), moves);
         release(rc_places::kTrayHome);
-        wait(3.7);
+        wait(then);
     }
-    void fill() {
-        take(rc_places::kTrayHome);
-        rubAt(fingerFor(kCrown, rc_places::kApplicatorTip), 245);
-        release(rc_places::kTrayHome);
-        wait(4.2);
-    }
-    void shine() {
-        take(rc_places::kTrayHome);
-        rubAt(fingerFor(kCrown, rc_places::kTorchTip), 1);
-        release(rc_places::kTrayHome);
-        wait(7.7);
-    }
+    void drill() { workOnTheCrown(rc_places::kDrillTip, 245, 3.7); }
+    void fill() { workOnTheCrown(rc_places::kApplicatorTip, 245, 4.2); }
+    void shine() { workOnTheCrown(rc_places::kTorchTip, 1, 7.7); }
     void takeTarget() {
         tap(rc_places::kTrayHome);
         wait(0.5);

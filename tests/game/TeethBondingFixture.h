@@ -44,18 +44,6 @@ class TeethBondingTest : public GameTest {
         start(std::move(scene));
     }
 
-    // Touches at design points (the mapping is the identity after start-up).
-    using GameTest::down;
-    using GameTest::move;
-    using GameTest::tap;
-    using GameTest::up;
-    static void down(Vec2 p) { GameTest::down(p.x, p.y); }
-    static void move(Vec2 p) { GameTest::move(p.x, p.y); }
-    static void up(Vec2 p) { GameTest::up(p.x, p.y); }
-    static void tap(Vec2 p) {
-        GameTest::tap(p.x, p.y);
-        tick();
-    }
     // Takes the tool at `from` and brings its tip to `target` in one move.
     static void takeAndMove(Vec2 from, Vec2 target, Vec2 tip) {
         down(from);

@@ -12,19 +12,14 @@
 #include "shell/Screens.h"
 
 using namespace eng;
+using game::testing::at;
+using game::testing::expectAt;
 using game::testing::fingerFor;
 using game::testing::kCrown;
 using game::testing::RootCanelTest;
 namespace places = root_canel_places;
 
 namespace {
-
-constexpr float kNear = 0.01f;
-
-void expectAt(const Node* node, Vec2 p) {
-    EXPECT_NEAR(node->position().x, p.x, kNear);
-    EXPECT_NEAR(node->position().y, p.y, kNear);
-}
 
 // The pictures of the layer's own sprites at z, in the order they were added.
 std::vector<std::string> picturesAtZ(const Node& layer, int z) {

@@ -13,20 +13,12 @@
 #include "shell/coin_panal.h"
 
 using namespace eng;
+using game::testing::at;
+using game::testing::expectAt;
 using game::testing::fingerFor;
 using game::testing::kCrown;
 using game::testing::RootCanelTest;
 namespace places = root_canel_places;
-
-namespace {
-
-constexpr float kNear = 0.01f;
-
-bool at(const Node* node, Vec2 p) {
-    return std::abs(node->position().x - p.x) < kNear && std::abs(node->position().y - p.y) < kNear;
-}
-
-}  // namespace
 
 // ---------------------------------------------------------------------------
 // Step 4: the torch.
