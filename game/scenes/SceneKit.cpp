@@ -7,7 +7,6 @@
 #include "core/Director.h"
 #include "shell/DesignSpace.h"
 #include "shell/GameState.h"
-#include "shell/TreatmentScene.h"
 
 using namespace eng;
 
@@ -62,6 +61,22 @@ ActionPtr sound(const char* file) {
     return act::call([file] { playSound(file); });
 }
 
+unsigned startPausedLoop(const char* file) {
+    AudioEngine& audio = Director::instance().audio();
+    const unsigned id = audio.playEffect(file, true);
+    audio.pauseEffect(id);
+    return id;
+}
+
+void resumeLoop(unsigned id) {
+    if (id != 0) Director::instance().audio().resumeEffect(id);
+}
+
+void stopLoop(unsigned& id) {
+    if (id != 0) Director::instance().audio().stopEffect(id);
+    id = 0;
+}
+
 ActionPtr growTo(Vec2 place, float scale) {
     return act::spawn(act::moveTo(1.0f, place), act::scaleTo(1.0f, scale * design::scale()));
 }
@@ -106,22 +121,6 @@ bool boxHoldsAny(const Node& node, std::initializer_list<Vec2> designPoints) {
 
 bool boxesMeet(const Node& a, const Node& b) {
     return a.boundingBox().intersects(b.boundingBox());
-}
-
-void parkFrameButtons(TreatmentScene& scene) {
-    for (Sprite* offScreen : {scene.levelButton, scene.moreButton}) {
-        offScreen->setScale(design::scale());
-        offScreen->setLocalZOrder(10);
-    }
-    scene.levelButton->setPosition(dp(50.4f, 914.9f, 1000, 0));
-    scene.moreButton->setPosition(dp(50.4f, 914.9f, 1000, 1000));
-}
-
-Sprite* addHintHand(TreatmentScene& scene, Vec2 at) {
-    scene.hand = hidden(addSprite(scene, "Handpuppy.png", at, 1, 50));
-    scene.hand->setScale(design::xFactor(), design::yFactor());
-    scene.hand->setRotation(90);
-    return scene.hand;
 }
 
 }  // namespace kit

@@ -13,8 +13,6 @@
 #include "core/ParticleSystem.h"
 #include "core/Sprite.h"
 
-class TreatmentScene;
-
 namespace kit {
 
 // A design point mapped to layer space, optionally with an unscaled offset in
@@ -44,6 +42,11 @@ eng::ParticleSystem* addParticles(eng::Node& parent, const std::string& file, en
 
 void playSound(const char* file);
 eng::ActionPtr sound(const char* file);
+// A looping tool sound starts paused and plays only while the tool works;
+// stopping it forgets the id, so a scene that goes stops only what still plays.
+unsigned startPausedLoop(const char* file);
+void resumeLoop(unsigned id);
+void stopLoop(unsigned& id);
 
 // In 1 s from where the node is to `place` while growing to `scale` times
 // the design scale: how a close-up opens out of its centre.
@@ -67,13 +70,5 @@ void spinForever(eng::Node& ring);
 eng::Vec2 probeAt(eng::Vec2 touch, float dx, float dy);
 bool boxHoldsAny(const eng::Node& node, std::initializer_list<eng::Vec2> designPoints);
 bool boxesMeet(const eng::Node& a, const eng::Node& b);
-
-// The frame's More and level buttons where the scenes keep them, never on
-// screen: 1000 window units right of (50.4, 914.9), More 1000 up as well,
-// both at the design scale and z 10.
-void parkFrameButtons(TreatmentScene& scene);
-// The hint hand at `at`: hidden, turned 90°, each axis by its design factor,
-// z 50; it becomes the scene's hand.
-eng::Sprite* addHintHand(TreatmentScene& scene, eng::Vec2 at);
 
 }  // namespace kit

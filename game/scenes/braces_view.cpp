@@ -6,7 +6,6 @@
 #include <string>
 
 #include "ads/Orvane.h"
-#include "core/AudioEngine.h"
 #include "core/Director.h"
 #include "core/KeyValueStore.h"
 #include "scenes/SceneKit.h"
@@ -44,10 +43,6 @@ std::string usePicture(int style) {
     return kit::numbered("Object-%d_Use.png", style);
 }
 
-AudioEngine& audio() {
-    return Director::instance().audio();
-}
-
 }  // namespace
 
 braces_view::braces_view() : TreatmentScene(bracesTable()) {
@@ -59,7 +54,8 @@ braces_view::braces_view() : TreatmentScene(bracesTable()) {
     buildTray();
     buildHelpers();
     buildLockPopUp();
-    kit::addHintHand(*this, dp(309.6f, 560.7f))->setVisible(true);
+    addHand({309.6f, 560.7f}, 90);
+    hand->setVisible(true);
 
     setHint({309.6f, 560.7f}, {285.6f, 557.1f});
     after(0.1f, "hand_repeat", &TreatmentScene::hand_repeat);
@@ -68,8 +64,8 @@ braces_view::braces_view() : TreatmentScene(bracesTable()) {
 // A scene left while the machine is held or scanning takes its looping sound
 // with it.
 braces_view::~braces_view() {
-    if (searchEffectId) audio().stopEffect(searchEffectId);
-    if (targetEffectId) audio().stopEffect(targetEffectId);
+    kit::stopLoop(searchEffectId);
+    kit::stopLoop(targetEffectId);
 }
 
 std::unique_ptr<braces_view> braces_view::create() {
@@ -152,7 +148,7 @@ void braces_view::buildTray() {
 // locked styles.
 void braces_view::buildHelpers() {
     probe = hidden(addSprite(*this, "CloseNormal.png", dp(526.4f, 96.0f), 0.5f, 5));
-    kit::parkFrameButtons(*this);
+    placeOffScreenButtons({50.4f, 914.9f});
     for (int k = 0; k < kStyles; ++k)
         videoBadges[k] = addSprite(*this, "Plim_video_bt.png", bracketIcons[k]->position(), 0.8f);
     for (int k = 0; k < 2; ++k) hidden(videoBadges[k])->setPosition(dp(1000, 1000));
@@ -254,8 +250,7 @@ void braces_view::switchOnMachine() {
 void braces_view::takeMachine() {
     stopHand();
     playSound("button_touch.mp3");
-    searchEffectId = audio().playEffect("serchingSound Effect.mp3", true);
-    audio().pauseEffect(searchEffectId);
+    searchEffectId = kit::startPausedLoop("serchingSound Effect.mp3");
     machineState = 2;
     busy = 1;
 }
@@ -264,7 +259,7 @@ void braces_view::takeMachine() {
 // every move.
 void braces_view::dragMachine() {
     Vec2 at = touchPoint;
-    audio().resumeEffect(searchEffectId);
+    kit::resumeLoop(searchEffectId);
     xrayFilm->setPercentage(xrayFilm->percentage() + 2.3f);
     if (at.x > 401) at.x = 400;
     if (at.x < 400) at.x = 401;
@@ -281,20 +276,16 @@ void braces_view::takeXRay() {
     setHint(kGelHintStart, kGelHintEnd);
     callhandpointerAfter(6.0f);
     machine->setPosition(dp(400, 621));
-    audio().stopEffect(searchEffectId);
-    searchEffectId = 0;
-    targetEffectId = audio().playEffect("targetDetected.mp3", true);
-    audio().resumeEffect(targetEffectId);
+    kit::stopLoop(searchEffectId);
+    targetEffectId = kit::startPausedLoop("targetDetected.mp3");
+    kit::resumeLoop(targetEffectId);
     xrayPicture->runAction(act::seq(act::fadeTo(0.4f, 150), act::fadeTo(0.4f, 100),
                                     act::fadeTo(0.4f, 200), act::fadeTo(0.4f, 150),
                                     act::fadeTo(0.4f, 255)));
     scanLine->runAction(act::seq(act::delay(0.4f), act::show()));
     scanLine->runAction(
         act::animate({"Line-1.png", "Line-2.png", "Line-3.png", "Line-4.png"}, 0.3f, 3));
-    later(3.6f, [this] {
-        audio().stopEffect(targetEffectId);
-        targetEffectId = 0;
-    });
+    later(3.6f, [this] { kit::stopLoop(targetEffectId); });
     later(3.6f, [this] { xrayPicture->setOpacity(0); });
     machine->runAction(act::seq(act::delay(4.0f), act::moveTo(1.0f, dp(400, 2000))));
     gelTubeIcon->runAction(kit::trayIn(5.0f, 1.0f, dp(kGelTubeIconHome)));
@@ -307,8 +298,7 @@ void braces_view::takeXRay() {
 // The machine has no place in the tray: it stays where it was let go, and the
 // film keeps what it has.
 void braces_view::releaseMachine() {
-    audio().stopEffect(searchEffectId);
-    searchEffectId = 0;
+    kit::stopLoop(searchEffectId);
     touch_manageAfter(0.3f);
     machineState = 1;
 }

@@ -175,8 +175,8 @@ void teeth_bonding::buildHelpers() {
     lightGlow = hidden(
         addParticles(*this, "Mervo_clean.plist", dp(kMouthMiddle), ParticleConfig::kEndless, 15));
     lightGlow->setScale(design::xFactor(), design::yFactor());
-    kit::parkFrameButtons(*this);
-    kit::addHintHand(*this, dp(118.1f, 331.2f));
+    placeOffScreenButtons({50.4f, 914.9f});
+    addHand({118.1f, 331.2f}, 90);
 }
 
 // ---------------------------------------------------------------------------

@@ -29,14 +29,6 @@ inline constexpr Vec2 kWireTargets[2] = {{391.2f, 391.2f}, {386.4f, 226.3f}};
 inline constexpr Vec2 kTeethMiddle{402.0f, 324.5f};
 
 class BracesTest : public TreatmentTest<braces_view> {
-  protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        startScene(1);
-    }
-
-    void startScene(int patient) { bv = openScene(patient); }
-
   public:
     // Bracket icon k (1 … 12) where it rests once the tray is in.
     static Vec2 trayRest(int k) {
@@ -116,7 +108,7 @@ class BracesTest : public TreatmentTest<braces_view> {
     }
 
   protected:
-    braces_view* bv = nullptr;
+    braces_view*& bv = layer;
 };
 
 }  // namespace game::testing

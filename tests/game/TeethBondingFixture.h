@@ -9,7 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "GameFixture.h"
 #include "TreatmentFixture.h"
+#include "core/Director.h"
+#include "core/ParticleSystem.h"
+#include "core/TextureCache.h"
 #include "scenes/teeth_bonding.h"
 #include "scenes/teeth_bonding_places.h"
 #include "shell/GameState.h"
@@ -28,26 +32,6 @@ inline constexpr Vec2 kGelTip{-120, 60};
 inline constexpr Vec2 kCottonTip{-15, 150};
 
 class TeethBondingTest : public TreatmentTest<teeth_bonding> {
-  protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        startScene(1);
-    }
-
-    void startScene(int patient) { tb = openScene(patient); }
-    // Takes the tool at `from` and brings its tip to `target` in one move.
-    static void takeAndMove(Vec2 from, Vec2 target, Vec2 tip) {
-        down(from);
-        tick();
-        move(target - tip);
-        tick();
-    }
-    static void dragTool(Vec2 from, Vec2 target, Vec2 tip) {
-        takeAndMove(from, target, tip);
-        up(target - tip);
-        tick();
-    }
-
   public:
     // The steps, each played to its end and waited out until the next tray
     // can be taken.
@@ -176,7 +160,7 @@ class TeethBondingTest : public TreatmentTest<teeth_bonding> {
     }
 
   protected:
-    teeth_bonding* tb = nullptr;
+    teeth_bonding*& tb = layer;
 };
 
 }  // namespace game::testing

@@ -1,62 +1,72 @@
-// A treatment scene of class S running on the headless game for a chosen
-// patient, touched at design points, with the names it found no picture or
-// particle file for.
+// A treatment scene of class L running on the headless game, chosen patient
+// first, with the touches a player makes with a tool: take it at its tray,
+// move it so that its tip (the finger plus the tool's probe offset) lands on
+// a target, let go.
 #pragma once
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "GameFixture.h"
 #include "core/Director.h"
+#include "core/Math.h"
 #include "core/ParticleSystem.h"
 #include "core/TextureCache.h"
 #include "shell/GameState.h"
 
 namespace game::testing {
 
-// A node's position within 0.01 of a design point.
-inline void expectAt(const eng::Node* node, eng::Vec2 p) {
-    EXPECT_NEAR(node->position().x, p.x, 0.01f);
-    EXPECT_NEAR(node->position().y, p.y, 0.01f);
-}
-
-inline bool played(const std::vector<std::string>& sounds, const std::string& name) {
-    return std::find(sounds.begin(), sounds.end(), name) != sounds.end();
-}
-
-template <class S>
+template <class L>
 class TreatmentTest : public GameTest {
   protected:
-    // A fresh scene for `patient`, now running; the layer is returned.
-    S* openScene(int patient) {
-        charactermanage = patient;
-        auto scene = S::createScene();
-        S* layer = static_cast<S*>(scene->children().front());
-        start(std::move(scene));
-        return layer;
+    void SetUp() override {
+        GameTest::SetUp();
+        startScene(1);
     }
 
-    // Touches at design points (the mapping is the identity after start-up).
-    using GameTest::down;
-    using GameTest::move;
+    void startScene(int patient) {
+        charactermanage = patient;
+        auto scene = L::createScene();
+        layer = static_cast<L*>(scene->children().front());
+        start(std::move(scene));
+    }
+
     using GameTest::tap;
-    using GameTest::up;
-    static void down(eng::Vec2 p) { GameTest::down(p.x, p.y); }
-    static void move(eng::Vec2 p) { GameTest::move(p.x, p.y); }
-    static void up(eng::Vec2 p) { GameTest::up(p.x, p.y); }
     static void tap(eng::Vec2 p) {
         GameTest::tap(p.x, p.y);
         tick();
     }
+    static void press(eng::Vec2 p) {
+        down(p);
+        tick();
+    }
+    // One move that brings the tool's tip to `target`.
+    static void tipTo(eng::Vec2 target, eng::Vec2 tip) {
+        move(target - tip);
+        tick();
+    }
+    // Takes the tool at `from` and brings its tip to `target` in one move.
+    static void takeAndMove(eng::Vec2 from, eng::Vec2 target, eng::Vec2 tip) {
+        press(from);
+        tipTo(target, tip);
+    }
+    static void dragTool(eng::Vec2 from, eng::Vec2 target, eng::Vec2 tip) {
+        takeAndMove(from, target, tip);
+        up(target - tip);
+        tick();
+    }
 
+    // Every picture and particle file asked for that was neither on disk nor
+    // in the catalog.
     static std::vector<std::string> missingNames() {
         eng::Director& d = eng::Director::instance();
         std::vector<std::string> names = d.textureCache().missingNames();
         for (const auto& n : d.particles().missingNames()) names.push_back(n);
         return names;
     }
+
+    L* layer = nullptr;
 };
 
 }  // namespace game::testing

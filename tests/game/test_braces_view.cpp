@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "BracesFixture.h"
+#include "SceneChecks.h"
 #include "core/Sprite.h"
 #include "shell/Screens.h"
 #include "shell/coin_panal.h"

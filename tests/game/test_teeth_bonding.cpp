@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "SceneChecks.h"
 #include "TeethBondingFixture.h"
 #include "core/Input.h"
 #include "core/Sprite.h"
 #include "shell/Screens.h"
 
 using namespace eng;
+using game::testing::drawnPictures;
 using game::testing::expectAt;
 using game::testing::played;
 using game::testing::TeethBondingTest;
@@ -20,15 +22,6 @@ namespace places = teeth_bonding_places;
 namespace {
 
 constexpr float kNear = 0.01f;
-
-// The pictures of the layer's own z-0 sprites, in drawing order.
-std::vector<std::string> drawnPictures(const Node& layer) {
-    std::vector<std::string> out;
-    for (Node* child : layer.children())
-        if (auto* s = dynamic_cast<Sprite*>(child); s && child->localZOrder() == 0)
-            out.push_back(s->picture());
-    return out;
-}
 
 std::vector<std::string> numbered(const std::string& before, const std::string& after, int n) {
     std::vector<std::string> out;
