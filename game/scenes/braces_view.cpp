@@ -46,8 +46,6 @@ std::string usePicture(int style) {
 }  // namespace
 
 braces_view::braces_view() : TreatmentScene(bracesTable()) {
-    machineState = 0;
-    gelState = bracketState = wireState = 10;
     buildPatient();
     buildMachine();
     buildTeethTools();
