@@ -1,7 +1,11 @@
 // The treatment scenes by class name.
 #include "scenes/teeth_bonding.h"
+#include "scenes/tooth_paste_making.h"
+#include "scenes/toothpaste_view.h"
 #include "shell/ScreenRegistry.h"
 
 void addTreatmentScreens(ScreenTable& table) {
     table["teeth_bonding"] = [] { return teeth_bonding::createScene(); };
+    table["tooth_paste_making"] = [] { return tooth_paste_making::createScene(); };
+    table["toothpaste_view"] = [] { return toothpaste_view::createScene(); };
 }

@@ -7,6 +7,7 @@
 #include "core/Random.h"
 #include "shell/AppDelegate.h"
 #include "shell/DesignSpace.h"
+#include "shell/Screens.h"
 #include "shell/coin_panal.h"
 
 using namespace eng;
@@ -90,6 +91,19 @@ void TreatmentScene::showHandAfter(float wait) {
     hand_repeat(0);
 }
 
+void TreatmentScene::handOverTo(const std::string& nextClass) {
+    // A pop-up asked for in this same frame (a Levels press ends in one) is
+    // not on the stack yet, and replacing now would replace the pop-up. One
+    // frame later the pop-up is up and this scene's schedules stand still
+    // until it closes.
+    if (Director::instance().hasPendingSceneChange()) {
+        scheduleOnce(
+            "handOverTo", [this, nextClass] { handOverTo(nextClass); }, 0);
+        return;
+    }
+    if (auto next = createScreen(nextClass)) Director::instance().replaceScene(std::move(next));
+}
+
 bool TreatmentScene::touched(const Node* node) const {
     return node && node->boundingBox().contains(touchPoint);
 }
@@ -132,6 +146,16 @@ void TreatmentScene::touch_manage(float) {
 
 ParticleSystem* TreatmentScene::remember(ParticleSystem* system) {
     lastParticles_[system->file()] = system;
+    // A child tapping a tool again and again makes a burst every time; kept
+    // after they end, they would pile up in the layer for as long as the
+    // scene lives.
+    if (system->duration() >= 0) {
+        system->setAutoRemoveOnFinish(true);
+        system->setOnRemoved([this](ParticleSystem& gone) {
+            const auto it = lastParticles_.find(gone.file());
+            if (it != lastParticles_.end() && it->second == &gone) lastParticles_.erase(it);
+        });
+    }
     return system;
 }
 
