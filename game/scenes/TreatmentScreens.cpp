@@ -1,4 +1,5 @@
 // The treatment scenes by class name.
+#include "scenes/brushing_view.h"
 #include "scenes/teeth_bonding.h"
 #include "scenes/tooth_paste_making.h"
 #include "scenes/toothpaste_view.h"
@@ -8,4 +9,5 @@ void addTreatmentScreens(ScreenTable& table) {
     table["teeth_bonding"] = [] { return teeth_bonding::createScene(); };
     table["tooth_paste_making"] = [] { return tooth_paste_making::createScene(); };
     table["toothpaste_view"] = [] { return toothpaste_view::createScene(); };
+    table["brushing_view"] = [] { return brushing_view::createScene(); };
 }
