@@ -150,14 +150,8 @@ void brushing_view::buildFinale() {
 // screen, and the hint hand.
 void brushing_view::buildHelpers() {
     probe = hidden(addSprite(*this, "Button-Off.png", dp(103.2f, 219.0f), 0.7f, 10));
-    levelButton->setScale(design::scale());
-    levelButton->setPosition(dp(50.4f, 914.9f, 1000, 0));
-    moreButton->setScale(design::scale());
-    moreButton->setLocalZOrder(10);
-    moreButton->setPosition(dp(50.4f, 914.9f, 1000, 1000));
-    hand = hidden(addSprite(*this, "Handpuppy.png", dp(118.1f, 331.2f), 1, 50));
-    hand->setScale(design::xFactor(), design::yFactor());
-    hand->setRotation(90);
+    placeOffScreenButtons({50.4f, 914.9f});
+    addHintHand({118.1f, 331.2f});
 }
 
 // ---------------------------------------------------------------------------
@@ -189,6 +183,31 @@ void brushing_view::takeTool(int& state) {
     playSound("button_touch.mp3");
     busy = 1;
     state = 1;
+}
+
+// A tool let go before its work is done flies home and its icon comes back;
+// the hint starts again only while the step has made no progress.
+void brushing_view::sendHome(Sprite* tool, Sprite* icon, Vec2 home, Hint hint, bool hintAgain) {
+    stopHand();
+    setHint(hint.start, hint.end);
+    if (hintAgain) callhandpointerAfter(0.5f);
+    playSound("return_tool.mp3");
+    tool->runAction(flyHomeAndHide(home));
+    icon->runAction(act::seq(act::delay(0.5f), act::show()));
+    touch_manageAfter(0.6f);
+}
+
+// A rubbing tool whose work is done: praise and a burst, the tool home, its
+// icon back dimmed, and the hand on to the next tool.
+void brushing_view::toolDone(Sprite* tool, Sprite* icon, Vec2 home, Hint next, float hintAfter) {
+    stopHand();
+    setHint(next.start, next.end);
+    callhandpointerAfter(hintAfter);
+    appreciate_soundAfter(0.1f);
+    setParticlesPos(kMouthMiddle.x, kMouthMiddle.y);
+    tool->runAction(act::seq(act::delay(0.2f), flyHomeAndHide(home)));
+    icon->runAction(iconBackDimmed(icon, 0.7f));
+    touch_manageAfter(1.0f);
 }
 
 // ---------------------------------------------------------------------------
@@ -258,13 +277,7 @@ void brushing_view::finishRemoving() {
 }
 
 void brushing_view::releaseRemover() {
-    stopHand();
-    setHint(kRemoverHint.start, kRemoverHint.end);
-    if (removedCount == 0) callhandpointerAfter(0.5f);
-    playSound("return_tool.mp3");
-    remover->runAction(flyHomeAndHide(kRemoverHome));
-    removerIcon->runAction(act::seq(act::delay(0.5f), act::show()));
-    touch_manageAfter(0.6f);
+    sendHome(remover, removerIcon, kRemoverHome, kRemoverHint, removedCount == 0);
     removerState = 0;
 }
 
@@ -295,30 +308,17 @@ void brushing_view::dragBrush() {
 
 void brushing_view::finishBrushing() {
     yellowStain->setOpacity(0);
-    stopHand();
-    setHint(kCleanerHint.start, kCleanerHint.end);
-    callhandpointerAfter(0.5f);
     audio().stopEffect(brushingEffectId);
-    appreciate_soundAfter(0.1f);
-    setParticlesPos(kMouthMiddle.x, kMouthMiddle.y);
-    brush->runAction(act::seq(act::delay(0.2f), flyHomeAndHide(kBrushHome)));
-    brushIcon->runAction(iconBackDimmed(brushIcon, 0.7f));
-    touch_manageAfter(1.0f);
+    toolDone(brush, brushIcon, kBrushHome, kCleanerHint, 0.5f);
     cleanerState = 0;
     brushingState = 2;
 }
 
 void brushing_view::releaseBrush() {
-    stopHand();
-    setHint(kBrushHint.start, kBrushHint.end);
-    if (yellowStain->opacity() == 255) callhandpointerAfter(0.5f);
-    playSound("return_tool.mp3");
+    sendHome(brush, brushIcon, kBrushHome, kBrushHint, yellowStain->opacity() == 255);
     audio().stopEffect(brushingEffectId);
     // The foam comes back with the first stroke of the next pick-up.
     foam->setVisible(false);
-    brush->runAction(flyHomeAndHide(kBrushHome));
-    brushIcon->runAction(act::seq(act::delay(0.5f), act::show()));
-    touch_manageAfter(0.6f);
     brushingState = 0;
 }
 
@@ -344,29 +344,17 @@ void brushing_view::dragCleaner() {
 }
 
 void brushing_view::finishCleaning() {
-    stopHand();
-    setHint(kMouthwashHint.start, kMouthwashHint.end);
-    callhandpointerAfter(0.7f);
     audio().stopEffect(cleanerEffectId);
-    appreciate_soundAfter(0.1f);
-    setParticlesPos(kMouthMiddle.x, kMouthMiddle.y);
-    tongueCleaner->runAction(act::seq(act::delay(0.2f), flyHomeAndHide(kCleanerHome)));
-    cleanerIcon->runAction(iconBackDimmed(cleanerIcon, 0.7f));
-    touch_manageAfter(1.0f);
+    toolDone(tongueCleaner, cleanerIcon, kCleanerHome, kMouthwashHint, 0.7f);
     cleanerState = 2;
     washState = 0;
     tongueCoating->setOpacity(0);
 }
 
 void brushing_view::releaseCleaner() {
-    stopHand();
-    setHint(kCleanerHint.start, kCleanerHint.end);
-    if (tongueCoating->opacity() == 255) callhandpointerAfter(0.5f);
-    playSound("return_tool.mp3");
+    sendHome(tongueCleaner, cleanerIcon, kCleanerHome, kCleanerHint,
+             tongueCoating->opacity() == 255);
     audio().stopEffect(cleanerEffectId);
-    tongueCleaner->runAction(flyHomeAndHide(kCleanerHome));
-    cleanerIcon->runAction(act::seq(act::delay(0.5f), act::show()));
-    touch_manageAfter(0.6f);
     cleanerState = 0;
 }
 
@@ -409,13 +397,7 @@ void brushing_view::pourMouthwash() {
 }
 
 void brushing_view::releaseMouthwash() {
-    stopHand();
-    setHint(kMouthwashHint.start, kMouthwashHint.end);
-    callhandpointerAfter(0.5f);
-    playSound("return_tool.mp3");
-    mouthwashBottle->runAction(flyHomeAndHide(kBottleHome));
-    mouthwashIcon->runAction(act::seq(act::delay(0.5f), act::show()));
-    touch_manageAfter(0.6f);
+    sendHome(mouthwashBottle, mouthwashIcon, kBottleHome, kMouthwashHint, true);
     washState = 0;
 }
 

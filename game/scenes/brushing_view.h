@@ -10,6 +10,7 @@
 #include "core/ParticleSystem.h"
 #include "core/Scene.h"
 #include "core/Sprite.h"
+#include "scenes/brushing_view_places.h"
 #include "shell/TreatmentScene.h"
 
 class brushing_view : public TreatmentScene {
@@ -73,8 +74,13 @@ class brushing_view : public TreatmentScene {
     void buildFinale();
     void buildHelpers();
 
-    // Every tool is taken the same way; the step adds the rest.
+    // Every tool is taken, sent home and finished the same way; the steps
+    // add the rest.
     void takeTool(int& state);
+    void sendHome(eng::Sprite* tool, eng::Sprite* icon, eng::Vec2 home,
+                  brushing_view_places::Hint hint, bool hintAgain);
+    void toolDone(eng::Sprite* tool, eng::Sprite* icon, eng::Vec2 home,
+                  brushing_view_places::Hint next, float hintAfter);
 
     // Step 1: the food remover, one object a pick-up.
     void takeRemover();

@@ -120,14 +120,8 @@ void tooth_paste_making::buildRecipe() {
 void tooth_paste_making::buildHelpers() {
     mixerMouth = hidden(addSprite(*this, "CloseNormal.png", dp(278.4f, 374.1f), 0.7f));
     tubeProbe = hidden(addSprite(*this, "CloseNormal.png", dp(278.4f, 374.1f), 0.7f));
-    levelButton->setScale(design::scale());
-    levelButton->setPosition(dp(50.4f, 914.9f, 1000, 0));
-    moreButton->setScale(design::scale());
-    moreButton->setLocalZOrder(10);
-    moreButton->setPosition(dp(50.4f, 914.9f, 1000, 1000));
-    hand = hidden(addSprite(*this, "Handpuppy.png", dp(118.1f, 331.2f), 1, 50));
-    hand->setScale(design::xFactor(), design::yFactor());
-    hand->setRotation(90);
+    placeOffScreenButtons({50.4f, 914.9f});
+    addHintHand({118.1f, 331.2f});
 }
 
 // ---------------------------------------------------------------------------
@@ -233,45 +227,39 @@ void tooth_paste_making::pourLiquid() {
                              3)));
     mixerLiquid->runAction(act::seq(act::delay(1.0f), act::fadeTo(4.0f, 255)));
     s->runAction(act::seq(act::delay(5.0f), act::rotateTo(0.5f, 0), act::moveTo(0.5f, home)));
-    later(6.0f, [this] { mixerLid->setRotation(0); });
-    mixState = 2;
-    later(6.0f, [this] { mixState = 0; });
-    touch_manageAfter(6.1f);
-    recipePictures[heldIngredient - 1]->setOpacity(150);
-    later(6.0f, [s] {
-        playSound("coloring_selected.mp3");
-        s->setOpacity(253);
-    });
-    appreciate_soundAfter(6.0f);
-    later(6.0f, [this] { setParticlesPos(kMixerBurst.x, kMixerBurst.y); });
-    if (ingredientCount != 3) return;
-    mixState = 3;
-    after(6.0f, "popup_close", &tooth_paste_making::popup_close);
-    s->setOpacity(252);
-    ingredientCount = 4;
+    ingredientGoesIn(6.0f, 6.0f, 6.0f);
 }
 
 // A solid hops over the rim and vanishes into the mixer, behind its front.
 void tooth_paste_making::tossSolid() {
     Sprite* s = ingredient(heldIngredient);
     s->setLocalZOrder(mixerFront->localZOrder() - 1);
-    recipePictures[heldIngredient - 1]->setOpacity(150);
     s->runAction(
         act::seq(act::delay(0.2f), act::jumpTo(0.5f, dp(169.2f, 497.6f), 50, 1),
                  act::spawn(act::moveTo(0.5f, dp(151.2f, 280.3f)), act::scaleTo(0.5f, 0))));
-    later(1.2f, [this] { mixerLid->setRotation(0); });
+    ingredientGoesIn(1.2f, 1.0f, 0.1f);
+}
+
+// Either way in: the lid shuts and the next ingredient can be had after
+// `settle` s, the ingredient is praised as added after `praise` s, and the
+// third closes the recipe after `close` s, which the bubble's own delay puts
+// after the settling, so the mixer button is ready last.
+void tooth_paste_making::ingredientGoesIn(float settle, float praise, float close) {
+    Sprite* s = ingredient(heldIngredient);
+    recipePictures[heldIngredient - 1]->setOpacity(150);
+    later(settle, [this] { mixerLid->setRotation(0); });
     mixState = 2;
-    later(1.2f, [this] { mixState = 0; });
-    touch_manageAfter(1.3f);
-    later(1.0f, [s] {
+    later(settle, [this] { mixState = 0; });
+    touch_manageAfter(settle + 0.1f);
+    later(praise, [s] {
         playSound("coloring_selected.mp3");
         s->setOpacity(253);
     });
-    appreciate_soundAfter(1.0f);
-    later(1.0f, [this] { setParticlesPos(kMixerBurst.x, kMixerBurst.y); });
+    appreciate_soundAfter(praise);
+    later(praise, [this] { setParticlesPos(kMixerBurst.x, kMixerBurst.y); });
     if (ingredientCount != 3) return;
     mixState = 3;
-    after(0.1f, "popup_close", &tooth_paste_making::popup_close);
+    after(close, "popup_close", &tooth_paste_making::popup_close);
     s->setOpacity(252);
     ingredientCount = 4;
 }

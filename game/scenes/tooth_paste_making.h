@@ -74,6 +74,7 @@ class tooth_paste_making : public TreatmentScene {
     void dragIngredient();
     void pourLiquid();
     void tossSolid();
+    void ingredientGoesIn(float settle, float praise, float close);
     void releaseIngredient();
     // Step 2: the mixer.
     void pressMixerButton();

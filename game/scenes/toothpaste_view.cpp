@@ -84,14 +84,9 @@ void toothpaste_view::buildBrushAndTube() {
 
 // The frame's buttons kept off screen, and the hint hand.
 void toothpaste_view::buildHelpers() {
-    levelButton->setScale(design::scale());
-    levelButton->setPosition(dp(50.4f, 914.9f, 1000, 0));
-    moreButton->setScale(design::scale());
-    moreButton->setLocalZOrder(10);
-    moreButton->setPosition(dp(50.4f, 914.9f, 1000, 1000));
-    hand = addSprite(*this, "Handpuppy.png", dp(182.4f, 135.2f), 1, 50);
-    hand->setScale(design::xFactor(), design::yFactor());
-    hand->setRotation(90);
+    placeOffScreenButtons({50.4f, 914.9f});
+    // Shown from the start: it slides between the brushes and the tube.
+    addHintHand({182.4f, 135.2f})->setVisible(true);
 }
 
 // ---------------------------------------------------------------------------

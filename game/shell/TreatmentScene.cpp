@@ -70,6 +70,23 @@ TreatmentScene::~TreatmentScene() {
     if (table_.panelSlot && *table_.panelSlot == panel_) *table_.panelSlot = nullptr;
 }
 
+void TreatmentScene::placeOffScreenButtons(Vec2 at) {
+    levelButton->setScale(design::scale());
+    levelButton->setPosition(design::point(at.x, at.y, 1000, 0));
+    moreButton->setScale(design::scale());
+    moreButton->setLocalZOrder(10);
+    moreButton->setPosition(design::point(at.x, at.y, 1000, 1000));
+}
+
+Sprite* TreatmentScene::addHintHand(Vec2 at) {
+    hand = add(Sprite::create("Handpuppy.png"), 50);
+    hand->setPosition(design::point(at.x, at.y));
+    hand->setScale(design::xFactor(), design::yFactor());
+    hand->setRotation(90);
+    hand->setVisible(false);
+    return hand;
+}
+
 void TreatmentScene::later(float delay, std::function<void()> fn) {
     runAction(act::seq(act::delay(delay), act::call(std::move(fn))));
 }

@@ -96,6 +96,13 @@ class TreatmentScene : public eng::Layer {
     // where its own layout puts them.
     eng::Sprite* moreButton = nullptr;
     eng::Sprite* levelButton = nullptr;
+    // Where most scenes keep them: 1000 window units right of `designPoint`,
+    // More also 1000 up and over the level button (z 10), both at the design
+    // scale.
+    void placeOffScreenButtons(eng::Vec2 designPoint);
+    // The hint hand most scenes build: hidden, turned 90°, over everything
+    // (z 50), scaled by the design factors per axis.
+    eng::Sprite* addHintHand(eng::Vec2 designPoint);
 
   protected:
     // The scene's own touch steps; they run after the prologue, and began
