@@ -26,6 +26,10 @@ namespace game::testing {
 
 using eng::Vec2;
 
+// The level's own places, apart from those of other levels' fixtures (level 1
+// has a brush tip too).
+namespace level4 {
+
 // Where the finger goes for each step, in design points.
 inline constexpr Vec2 kIntoMixer{278, 400};
 inline constexpr Vec2 kMixerButton{144.0f, 162.3f};
@@ -51,6 +55,9 @@ inline Vec2 pasteIcon(int j) {
 inline Vec2 shelf(int k) {
     return tooth_paste_making_places::kIngredientPlaces[k - 1];
 }
+
+}  // namespace level4
+using namespace level4;
 
 class Level4Test : public GameTest {
   protected:
