@@ -784,7 +784,23 @@ void food(const Pen& p) {
 
 // ---- tools -------------------------------------------------------------
 
+// Standing on its handle, the head at the top with the bristles to the right,
+// where the paste goes on in level 4.
+void uprightBrush(const Pen& p) {
+    const Color4B c = p.col(0, {80, 160, 240, 255});
+    p.stick(0.62f, 0.97f, 0.62f, 0.2f, 0.12f, p.lined(c));
+    p.rect(0.46f, 0.02f, 0.32f, 0.22f, 0.2f, p.lined(shade(c, 1.2f)));
+    for (int i = 0; i < 5; ++i)
+        p.rect(0.78f, 0.03f + i * 0.04f, 0.2f, 0.025f, 0.3f, Pen::flat(p.col(1, kWhite)));
+    p.rect(0.78f, 0.025f, 0.2f, 0.2f, 0.1f,
+           Paint{{0, 0, 0, 0}, kInk, std::max(1.0f, p.line * 0.5f)});
+}
+
 void brush(const Pen& p) {
+    if (p.H() > 1.5f * p.W()) {
+        uprightBrush(p);
+        return;
+    }
     const Color4B c = p.col(0, {80, 160, 240, 255});
     p.stick(0.06f, 0.6f, 0.72f, 0.6f, 0.12f, p.lined(c));
     p.rect(0.66f, 0.46f, 0.3f, 0.22f, 0.2f, p.lined(shade(c, 1.2f)));
