@@ -312,3 +312,13 @@ TEST_F(ToothPasteMakingTest, FiveHundredTapsOnThePasteKindsLeaveTheNodeCountBoun
                              "newParticles_4.plist"})
         EXPECT_EQ(tpm->lastParticle(file), nullptr) << file;
 }
+
+TEST_F(ToothPasteMakingTest, ThePanelsBackKeyAndMoreGamesServeTheScene) {
+    adLines_.clear();
+    tap(260, 963);
+    EXPECT_EQ(countAd("Orvane::showMoreApps"), 1);
+    back();
+    tick();
+    EXPECT_EQ(runningClass(), "Exit_PopUp_Ad_View");
+    EXPECT_EQ(tpm->mixState, 0);
+}
