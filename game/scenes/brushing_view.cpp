@@ -151,7 +151,7 @@ void brushing_view::buildFinale() {
 void brushing_view::buildHelpers() {
     probe = hidden(addSprite(*this, "Button-Off.png", dp(103.2f, 219.0f), 0.7f, 10));
     placeOffScreenButtons({50.4f, 914.9f});
-    addHintHand({118.1f, 331.2f});
+    addHand({118.1f, 331.2f}, 90);
 }
 
 // ---------------------------------------------------------------------------

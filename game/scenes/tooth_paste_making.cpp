@@ -121,7 +121,7 @@ void tooth_paste_making::buildHelpers() {
     mixerMouth = hidden(addSprite(*this, "CloseNormal.png", dp(278.4f, 374.1f), 0.7f));
     tubeProbe = hidden(addSprite(*this, "CloseNormal.png", dp(278.4f, 374.1f), 0.7f));
     placeOffScreenButtons({50.4f, 914.9f});
-    addHintHand({118.1f, 331.2f});
+    addHand({118.1f, 331.2f}, 90);
 }
 
 // ---------------------------------------------------------------------------

@@ -86,7 +86,8 @@ void toothpaste_view::buildBrushAndTube() {
 void toothpaste_view::buildHelpers() {
     placeOffScreenButtons({50.4f, 914.9f});
     // Shown from the start: it slides between the brushes and the tube.
-    addHintHand({182.4f, 135.2f})->setVisible(true);
+    addHand({182.4f, 135.2f}, 90);
+    hand->setVisible(true);
 }
 
 // ---------------------------------------------------------------------------

@@ -70,23 +70,6 @@ TreatmentScene::~TreatmentScene() {
     if (table_.panelSlot && *table_.panelSlot == panel_) *table_.panelSlot = nullptr;
 }
 
-void TreatmentScene::placeOffScreenButtons(Vec2 at) {
-    levelButton->setScale(design::scale());
-    levelButton->setPosition(design::point(at.x, at.y, 1000, 0));
-    moreButton->setScale(design::scale());
-    moreButton->setLocalZOrder(10);
-    moreButton->setPosition(design::point(at.x, at.y, 1000, 1000));
-}
-
-Sprite* TreatmentScene::addHintHand(Vec2 at) {
-    hand = add(Sprite::create("Handpuppy.png"), 50);
-    hand->setPosition(design::point(at.x, at.y));
-    hand->setScale(design::xFactor(), design::yFactor());
-    hand->setRotation(90);
-    hand->setVisible(false);
-    return hand;
-}
-
 void TreatmentScene::later(float delay, std::function<void()> fn) {
     runAction(act::seq(act::delay(delay), act::call(std::move(fn))));
 }
@@ -119,6 +102,23 @@ void TreatmentScene::handOverTo(const std::string& nextClass) {
         return;
     }
     if (auto next = createScreen(nextClass)) Director::instance().replaceScene(std::move(next));
+}
+
+void TreatmentScene::addHand(Vec2 designPoint, float rotation) {
+    hand = add(Sprite::create("Handpuppy.png"), 50);
+    hand->setPosition(design::point(designPoint.x, designPoint.y));
+    hand->setScale(design::xFactor(), design::yFactor());
+    hand->setRotation(rotation);
+    hand->setVisible(false);
+}
+
+void TreatmentScene::placeOffScreenButtons(Vec2 designPoint) {
+    for (Sprite* offScreen : {levelButton, moreButton}) {
+        offScreen->setScale(design::scale());
+        offScreen->setLocalZOrder(10);
+    }
+    levelButton->setPosition(design::point(designPoint.x, designPoint.y, 1000, 0));
+    moreButton->setPosition(design::point(designPoint.x, designPoint.y, 1000, 1000));
 }
 
 bool TreatmentScene::touched(const Node* node) const {

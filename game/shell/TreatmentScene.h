@@ -76,6 +76,12 @@ class TreatmentScene : public eng::Layer {
     // waits under a pop-up pushed over the scene and dies with the scene when
     // a level chosen in the pop-up releases it.
     void handOverTo(const std::string& nextClass);
+    // The hint hand at a design point: hidden, turned, z 50, scaled by the
+    // two axis factors.
+    void addHand(eng::Vec2 designPoint, float rotation);
+    // The buttons kept off screen, from one design point: the level button
+    // 1000 window units to its right, the More button also 1000 above.
+    void placeOffScreenButtons(eng::Vec2 designPoint);
 
     // Whether the touch point lies in the node's box (hidden nodes answer too).
     bool touched(const eng::Node* node) const;
@@ -96,13 +102,6 @@ class TreatmentScene : public eng::Layer {
     // where its own layout puts them.
     eng::Sprite* moreButton = nullptr;
     eng::Sprite* levelButton = nullptr;
-    // Where most scenes keep them: 1000 window units right of `designPoint`,
-    // More also 1000 up and over the level button (z 10), both at the design
-    // scale.
-    void placeOffScreenButtons(eng::Vec2 designPoint);
-    // The hint hand most scenes build: hidden, turned 90°, over everything
-    // (z 50), scaled by the design factors per axis.
-    eng::Sprite* addHintHand(eng::Vec2 designPoint);
 
   protected:
     // The scene's own touch steps; they run after the prologue, and began

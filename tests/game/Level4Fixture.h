@@ -61,17 +61,6 @@ using namespace level4;
 
 class Level4Test : public GameTest {
   protected:
-    using GameTest::down;
-    using GameTest::move;
-    using GameTest::tap;
-    using GameTest::up;
-    static void down(Vec2 p) { GameTest::down(p.x, p.y); }
-    static void move(Vec2 p) { GameTest::move(p.x, p.y); }
-    static void up(Vec2 p) { GameTest::up(p.x, p.y); }
-    static void tap(Vec2 p) {
-        GameTest::tap(p.x, p.y);
-        tick();
-    }
     static void drag(Vec2 from, Vec2 to) {
         down(from);
         tick();
