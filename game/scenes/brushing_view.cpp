@@ -4,8 +4,6 @@
 
 #include <string>
 
-#include "core/AudioEngine.h"
-#include "core/Director.h"
 #include "scenes/SceneKit.h"
 #include "scenes/brushing_view_places.h"
 #include "shell/DesignSpace.h"
@@ -31,10 +29,6 @@ const TreatmentTable& brushingViewTable() {
         std::nullopt,
     };
     return table;
-}
-
-AudioEngine& audio() {
-    return Director::instance().audio();
 }
 
 // A tool's way home after its work: 0.5 s, then out of sight.
@@ -64,8 +58,8 @@ brushing_view::brushing_view() : TreatmentScene(brushingViewTable()) {
 
 // A scene left with a tool in hand takes its looping sound with it.
 brushing_view::~brushing_view() {
-    if (brushingState == 1) audio().stopEffect(brushingEffectId);
-    if (cleanerState == 1) audio().stopEffect(cleanerEffectId);
+    kit::stopLoop(brushingEffectId);
+    kit::stopLoop(cleanerEffectId);
 }
 
 std::unique_ptr<brushing_view> brushing_view::create() {
@@ -285,8 +279,7 @@ void brushing_view::releaseRemover() {
 // Step 2: the toothbrush. The stain's opacity is the brushing still to do.
 
 void brushing_view::takeBrush() {
-    brushingEffectId = audio().playEffect("brushing_teeth.mp3", true);
-    audio().pauseEffect(brushingEffectId);
+    brushingEffectId = kit::startPausedLoop("brushing_teeth.mp3");
     takeTool(brushingState);
     brushIcon->setVisible(false);
     brush->setVisible(true);
@@ -302,13 +295,13 @@ void brushing_view::dragBrush() {
         return;
     }
     yellowStain->setOpacity(static_cast<uint8_t>(yellowStain->opacity() - 1));
-    audio().resumeEffect(brushingEffectId);
+    kit::resumeLoop(brushingEffectId);
     foam->setVisible(true);
 }
 
 void brushing_view::finishBrushing() {
     yellowStain->setOpacity(0);
-    audio().stopEffect(brushingEffectId);
+    kit::stopLoop(brushingEffectId);
     toolDone(brush, brushIcon, kBrushHome, kCleanerHint, 0.5f);
     cleanerState = 0;
     brushingState = 2;
@@ -316,7 +309,7 @@ void brushing_view::finishBrushing() {
 
 void brushing_view::releaseBrush() {
     sendHome(brush, brushIcon, kBrushHome, kBrushHint, yellowStain->opacity() == 255);
-    audio().stopEffect(brushingEffectId);
+    kit::stopLoop(brushingEffectId);
     // The foam comes back with the first stroke of the next pick-up.
     foam->setVisible(false);
     brushingState = 0;
@@ -327,8 +320,7 @@ void brushing_view::releaseBrush() {
 // do.
 
 void brushing_view::takeCleaner() {
-    cleanerEffectId = audio().playEffect("toung.mp3", true);
-    audio().pauseEffect(cleanerEffectId);
+    cleanerEffectId = kit::startPausedLoop("toung.mp3");
     takeTool(cleanerState);
     cleanerIcon->setVisible(false);
     tongueCleaner->setVisible(true);
@@ -339,12 +331,12 @@ void brushing_view::dragCleaner() {
     probe->setPosition(kit::probeAt(touchPoint, -80, 35));
     if (!kit::boxesMeet(*probe, *tongueCoating) || tongueCoating->opacity() < 11) return;
     tongueCoating->setOpacity(static_cast<uint8_t>(tongueCoating->opacity() - 1));
-    audio().resumeEffect(cleanerEffectId);
+    kit::resumeLoop(cleanerEffectId);
     if (tongueCoating->opacity() <= 10) finishCleaning();
 }
 
 void brushing_view::finishCleaning() {
-    audio().stopEffect(cleanerEffectId);
+    kit::stopLoop(cleanerEffectId);
     toolDone(tongueCleaner, cleanerIcon, kCleanerHome, kMouthwashHint, 0.7f);
     cleanerState = 2;
     washState = 0;
@@ -354,7 +346,7 @@ void brushing_view::finishCleaning() {
 void brushing_view::releaseCleaner() {
     sendHome(tongueCleaner, cleanerIcon, kCleanerHome, kCleanerHint,
              tongueCoating->opacity() == 255);
-    audio().stopEffect(cleanerEffectId);
+    kit::stopLoop(cleanerEffectId);
     cleanerState = 0;
 }
 

@@ -62,7 +62,7 @@ tooth_paste_making::tooth_paste_making() : TreatmentScene(toothPasteMakingTable(
 
 // A scene left while the mixer runs takes its looping sound with it.
 tooth_paste_making::~tooth_paste_making() {
-    if (mixState == 5) Director::instance().audio().stopEffect(mixerEffectId);
+    kit::stopLoop(mixerEffectId);
 }
 
 std::unique_ptr<tooth_paste_making> tooth_paste_making::create() {
@@ -323,7 +323,7 @@ void tooth_paste_making::mixer_ani(float) {
     mixerChurning->runAction(
         act::animate({"Mixer-Ani-1.png", "Mixer-Ani-2.png", "Mixer-Ani-1.png"}, 0.3f, 3));
     later(2.7f, [this] { setParticlesPos(kMixerBurst.x, kMixerBurst.y); });
-    later(2.7f, [this] { Director::instance().audio().stopEffect(mixerEffectId); });
+    later(2.7f, [this] { kit::stopLoop(mixerEffectId); });
     appreciate_soundAfter(2.7f);
     for (int j = 0; j < 5; ++j) {
         const Vec2 up = dp(kPasteIconX[j], kPasteIconY);

@@ -211,13 +211,14 @@ TEST_F(ToothPasteMakingTest, TheMixerChurnsHumsAndBringsThePasteKindsUp) {
     tap(kMixerButton);
     EXPECT_EQ(tpm->mixState, 5);
     EXPECT_EQ(tpm->busy, 1);
-    EXPECT_TRUE(audio_->isEffectActive(tpm->mixerEffectId));
-    EXPECT_FALSE(audio_->isEffectPaused(tpm->mixerEffectId));
+    const unsigned mixer = tpm->mixerEffectId;
+    EXPECT_TRUE(audio_->isEffectActive(mixer));
+    EXPECT_FALSE(audio_->isEffectPaused(mixer));
     wait(2.0);
     EXPECT_EQ(tpm->mixerChurning->opacity(), 255);
     EXPECT_EQ(tpm->mixState, 6);
     wait(2.8);
-    EXPECT_FALSE(audio_->isEffectActive(tpm->mixerEffectId));
+    EXPECT_FALSE(audio_->isEffectActive(mixer));
     EXPECT_EQ(tpm->busy, 1);
     wait(1.4);
     EXPECT_EQ(tpm->busy, 0);
