@@ -323,3 +323,22 @@ TEST_F(ToothPasteMakingTest, ThePanelsBackKeyAndMoreGamesServeTheScene) {
     EXPECT_EQ(runningClass(), "Exit_PopUp_Ad_View");
     EXPECT_EQ(tpm->mixState, 0);
 }
+
+// The sizes the catalog gives: an ingredient at home never goes in by itself,
+// a tap takes one ingredient or one paste kind, and the tube stands clear of
+// the kinds below it.
+TEST_F(ToothPasteMakingTest, AtHomeNothingMeetsTheMixersMouthOrItsNeighbour) {
+    for (int k = 1; k <= 8; ++k) {
+        EXPECT_FALSE(kit::boxesMeet(*tpm->ingredients[k - 1], *tpm->mixerMouth)) << k;
+        for (int other = k + 1; other <= 8; ++other)
+            EXPECT_FALSE(kit::boxesMeet(*tpm->ingredients[k - 1], *tpm->ingredients[other - 1]))
+                << k << " and " << other;
+    }
+    playToPasteKinds();
+    for (int j = 0; j < 5; ++j) {
+        EXPECT_FALSE(kit::boxesMeet(*tpm->pasteIcons[j], *tpm->emptyTube)) << j + 1;
+        if (j < 4) {
+            EXPECT_FALSE(kit::boxesMeet(*tpm->pasteIcons[j], *tpm->pasteIcons[j + 1]));
+        }
+    }
+}
