@@ -35,7 +35,15 @@ for screen in $("$dentist" --list-screens); do
         echo "wait 1.5"
         echo "screenshot $shots/$screen.png"
     } >"$demo"
-    "$dentist" --headless --render --script "$demo"
+    "$dentist" --headless --render --script "$demo" >/dev/null
 done
+# Level 1 played through as its play script plays it, with a picture as each
+# step begins (what the player sees when the hand hint points) and at the end.
+awk -v shots="$shots" '
+    /^# / && NR > 2 && !comment { printf "screenshot %s/level1-step%02d.png\n", shots, ++n }
+    { comment = /^#/; print }
+    END { printf "screenshot %s/level1-step%02d.png\n", shots, ++n }
+' tests/e2e/level1_patient1.script | { echo "screen 768 1024"; cat; } >"$demo"
+"$dentist" --headless --render --script "$demo" >/dev/null
 echo "run: screenshots written:" >&2
 ls -1 "$shots"/*.png >&2

@@ -204,8 +204,10 @@ void buttonFace(const Pen& p, bool round) {
         p.rect(0.01f, 0.02f, 0.98f, 0.86f, 0.4f, p.lined(c));
         p.rect(0.08f, 0.1f, 0.84f, 0.25f, 0.2f, Pen::flat(withAlpha(kWhite, 80)));
     }
-    const Rect inner{p.box.minX() + p.W() * 0.12f, p.box.minY() + p.H() * 0.12f, p.W() * 0.76f,
-                     p.H() * 0.66f};
+    // Round buttons are small: their words may reach nearly across.
+    const float margin = round ? 0.05f : 0.12f;
+    const Rect inner{p.box.minX() + p.W() * margin, p.box.minY() + p.H() * 0.12f,
+                     p.W() * (1 - 2 * margin), p.H() * 0.66f};
     if (!p.look.on.empty()) {
         drawShape(p.look.on, p.inside(0.2f, 0.15f, 0.6f, 0.6f).square());
     } else if (!drawSymbol(p, p.look.symbol, inner)) {
