@@ -26,13 +26,13 @@ demo=$(mktemp)
 trap 'rm -f "$demo"' EXIT
 for screen in $("$dentist" --list-screens); do
     {
-        echo "# $screen: started, given two seconds, then a picture"
+        echo "# $screen: started, a picture, three seconds in another"
         echo "ads banner=90 icon=ready"
         echo "screen 768 1024"
         echo "start $screen"
         echo "wait 0.5"
         echo "screenshot $shots/$screen-start.png"
-        echo "wait 1.5"
+        echo "wait 2.5"
         echo "screenshot $shots/$screen.png"
     } >"$demo"
     "$dentist" --headless --render --script "$demo" >/dev/null

@@ -595,16 +595,18 @@ void bubble(const Pen& p) {
 }
 
 void water(const Pen& p) {
+    // A pool of water with ripples; the frames of a pour move the ripples.
     const Color4B c = p.col(0, {110, 190, 250, 160});
-    const float phase = static_cast<float>(p.number) * 0.8f;
-    std::vector<Vec2> pts;
-    for (int i = 0; i <= 12; ++i) {
-        const float t = i / 12.0f;
-        pts.push_back(p.at(t, 0.2f + 0.08f * std::sin(t * 2 * kPi * 2 + phase)));
+    p.oval(0.5f, 0.5f, 0.48f, 0.44f, Paint{c, shade(c, 0.6f), std::max(1.0f, p.line * 0.5f)});
+    const float phase = static_cast<float>(p.number % 2) * 0.08f;
+    for (int i = 0; i < 2; ++i) {
+        const float y = 0.38f + i * 0.24f;
+        for (int k = 0; k < 3; ++k) {
+            const float x = 0.22f + phase + k * 0.2f;
+            p.stick(x, y, x + 0.08f, y - 0.05f, 0.025f, Pen::flat(withAlpha(kWhite, 170)));
+            p.stick(x + 0.08f, y - 0.05f, x + 0.16f, y, 0.025f, Pen::flat(withAlpha(kWhite, 170)));
+        }
     }
-    pts.push_back(p.at(1, 0.95f));
-    pts.push_back(p.at(0, 0.95f));
-    p.canvas.polygon(pts, Paint{c, shade(c, 0.6f), std::max(1.0f, p.line * 0.5f)});
 }
 
 void ring(const Pen& p) {
