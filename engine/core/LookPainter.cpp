@@ -360,7 +360,7 @@ void portrait(const Pen& p) {
 
 void hair(const Pen& p) {
     const Color4B c = p.col(0, {120, 70, 40, 255});
-    p.oval(0.5f, 0.55f, 0.5f, 0.45f, p.lined(c));
+    p.oval(0.5f, 0.51f, 0.5f, 0.49f, p.lined(c));
     p.oval(0.1f, 0.75f, 0.1f, 0.25f, p.lined(c));
     p.oval(0.9f, 0.75f, 0.1f, 0.25f, p.lined(c));
     // The face shows through: eyes, brows and lips stay visible under the hair.
