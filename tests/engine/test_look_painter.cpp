@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/AssetCatalog.h"
 #include "core/LookCanvas.h"
@@ -120,9 +122,17 @@ TEST(PictureNumber, IsTheFirstRunOfDigits) {
     EXPECT_EQ(pictureNumber("x99999999999.png"), 999999);
 }
 
-// A loader that takes painted pixels, as the renderer's does.
-class PaintTakingLoader : public PngHeaderLoader {
+// A loader that takes painted pixels, as the renderer's does, and reads a
+// picture file's size from its PNG header.
+class PaintTakingLoader : public ImageLoader {
   public:
+    std::optional<Size> probe(const std::filesystem::path& file) override {
+        std::ifstream in(file, std::ios::binary);
+        std::string header(24, '\0');
+        in.read(header.data(), static_cast<std::streamsize>(header.size()));
+        return readPngSize(std::string_view(header.data(), static_cast<size_t>(in.gcount())));
+    }
+    void* load(const std::filesystem::path&) override { return nullptr; }
     bool takesPixels() const override { return true; }
     void* loadPixels(const RgbaImage& image) override {
         ++painted;
