@@ -21,8 +21,7 @@
 #include <vector>
 
 #include "core/AssetCatalog.h"
-#include "core/LookBook.h"
-#include "core/LookText.h"
+#include "core/LookPainter.h"
 #include "core/Math.h"
 
 namespace eng {
