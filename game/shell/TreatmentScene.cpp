@@ -69,6 +69,15 @@ TreatmentScene::~TreatmentScene() {
     if (table_.panelSlot && *table_.panelSlot == panel_) *table_.panelSlot = nullptr;
 }
 
+void TreatmentScene::placeOffScreenButtons(Vec2 designPoint) {
+    for (Sprite* offScreen : {levelButton, moreButton}) {
+        offScreen->setScale(design::scale());
+        offScreen->setLocalZOrder(10);
+    }
+    levelButton->setPosition(design::point(designPoint.x, designPoint.y, 1000, 0));
+    moreButton->setPosition(design::point(designPoint.x, designPoint.y, 1000, 1000));
+}
+
 void TreatmentScene::later(float delay, std::function<void()> fn) {
     runAction(act::seq(act::delay(delay), act::call(std::move(fn))));
 }
@@ -103,9 +112,12 @@ void TreatmentScene::callhandpointer(float) {
     hand->stopAllActions();
     hand->setPosition(hintStart);
     hand->setVisible(true);
-    hand->runAction(act::repeatForever(
-        act::seq(act::delay(0.5f), act::moveTo(1.0f, hintEnd), act::delay(0.5f), act::hide(),
-                 act::moveTo(0.1f, hintStart), act::delay(0.5f), act::show())));
+    hand->runAction(act::repeatForever(handHintCycle()));
+}
+
+ActionPtr TreatmentScene::handHintCycle() {
+    return act::seq(act::delay(0.5f), act::moveTo(1.0f, hintEnd), act::delay(0.5f), act::hide(),
+                    act::moveTo(0.1f, hintStart), act::delay(0.5f), act::show());
 }
 
 void TreatmentScene::hand_repeat(float) {

@@ -88,6 +88,9 @@ class TreatmentScene : public eng::Layer {
     // where its own layout puts them.
     eng::Sprite* moreButton = nullptr;
     eng::Sprite* levelButton = nullptr;
+    // Where most scenes keep them: 1000 window units right of a design point
+    // (the More button 1000 above too), at the design scale, z 10.
+    void placeOffScreenButtons(eng::Vec2 designPoint);
 
   protected:
     // The scene's own touch steps; they run after the prologue, and began
@@ -95,6 +98,10 @@ class TreatmentScene : public eng::Layer {
     virtual void touchBegan() {}
     virtual void touchMoved() {}
     virtual void touchEnded() {}
+    // One round of the hand hint, which `callhandpointer` repeats for ever
+    // from the hint start: wait, move to the hint end, wait, hide, jump back,
+    // wait, show. A scene whose hint keeps another rhythm gives its own.
+    virtual eng::ActionPtr handHintCycle();
 
     // A particle file at a design point, with the design factors as scale.
     eng::ParticleSystem* addBurst(const std::string& file, eng::Vec2 designPoint, float duration,
