@@ -211,9 +211,9 @@ void Node::resume() {
     paused_ = false;
 }
 
-void Node::visit(Renderer& renderer, const AffineTransform& parentWorld, float parentOpacity) {
+void Node::visitTree(Renderer& renderer, const AffineTransform& parentWorld, float parentOpacity) {
     if (globalZNodes == 0) {
-        drawTree(renderer, parentWorld, parentOpacity);
+        visit(renderer, parentWorld, parentOpacity);
         return;
     }
     const int inherited = parent_ ? parent_->effectiveGlobalZOrder() : 0;
@@ -223,19 +223,19 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentWorld, float p
                      [](const LiftedDraw& a, const LiftedDraw& b) { return a.z < b.z; });
     auto it = lifted.begin();
     for (; it != lifted.end() && it->z < 0; ++it) it->node->draw(renderer, it->world, it->opacity);
-    if (inherited == 0) drawTree(renderer, parentWorld, parentOpacity);
+    if (inherited == 0) visit(renderer, parentWorld, parentOpacity);
     for (; it != lifted.end(); ++it) it->node->draw(renderer, it->world, it->opacity);
 }
 
-void Node::drawTree(Renderer& renderer, const AffineTransform& parentWorld, float parentOpacity) {
+void Node::visit(Renderer& renderer, const AffineTransform& parentWorld, float parentOpacity) {
     if (!visible_ || globalZ_ != 0) return;
     const AffineTransform world = parentWorld * nodeToParentTransform();
     const float opacity = parentOpacity * (static_cast<float>(opacity_) / 255.0f);
     size_t i = 0;
     for (; i < childOrder_.size() && childOrder_[i]->z_ < 0; ++i)
-        childOrder_[i]->drawTree(renderer, world, opacity);
+        childOrder_[i]->visit(renderer, world, opacity);
     draw(renderer, world, opacity);
-    for (; i < childOrder_.size(); ++i) childOrder_[i]->drawTree(renderer, world, opacity);
+    for (; i < childOrder_.size(); ++i) childOrder_[i]->visit(renderer, world, opacity);
 }
 
 void Node::collectLifted(const AffineTransform& parentWorld, float parentOpacity, int inheritedZ,

@@ -139,9 +139,13 @@ class Node {
     void resume();
     bool isPaused() const { return paused_ || !running_; }
 
-    // Drawing: children with z < 0, the node itself, then the rest; nodes
-    // with a global z below 0 before all that, those above 0 after it.
-    void visit(Renderer& renderer, const AffineTransform& parentWorld, float parentOpacity);
+    // Drawing: children with z < 0, the node itself, then the rest, leaving
+    // out nodes with a global z of their own (and so their subtrees).
+    virtual void visit(Renderer& renderer, const AffineTransform& parentWorld, float parentOpacity);
+    // Drawing a whole tree, as the director does a scene: nodes with a global
+    // z below 0 first, then `visit`, then those above 0. Lifted nodes are drawn
+    // outside any clip of the views they sit in.
+    void visitTree(Renderer& renderer, const AffineTransform& parentWorld, float parentOpacity);
     virtual void draw(Renderer& renderer, const AffineTransform& world, float opacity);
 
     // The number of nodes in this subtree, this one included.
@@ -159,8 +163,6 @@ class Node {
         float opacity;
     };
     void insertChildOrdered(Node* child);
-    // Draws the subtree in tree order, leaving out nodes with a global z.
-    void drawTree(Renderer& renderer, const AffineTransform& parentWorld, float parentOpacity);
     // The nodes of the subtree whose global z is not 0, in tree order.
     void collectLifted(const AffineTransform& parentWorld, float parentOpacity, int inheritedZ,
                        std::vector<LiftedDraw>& out);

@@ -178,3 +178,25 @@ TEST_F(GlobalZTest, TouchesReachALiftedNodeBeforeTheNodesItIsDrawnOver) {
     director().touch(TouchPhase::Began, {1, 1});
     EXPECT_EQ(log, (std::vector<std::string>{"lifted", "later"}));
 }
+
+// Nodes that wrap their children's drawing (a clipping view) still wrap it
+// while other nodes of the scene are lifted.
+TEST_F(GlobalZTest, ANodesOwnVisitStillWrapsItsChildrenWhileOthersAreLifted) {
+    struct Wrapper : Node {
+        std::vector<std::string>* log = nullptr;
+        void visit(Renderer& r, const AffineTransform& world, float opacity) override {
+            log->push_back("(");
+            Node::visit(r, world, opacity);
+            log->push_back(")");
+        }
+    };
+    std::vector<std::string> log;
+    Node* layer = add(std::make_unique<Node>());
+    auto wrapper = std::make_unique<Wrapper>();
+    wrapper->log = &log;
+    Node* view = layer->add(std::move(wrapper));
+    sprite(*view, "floor.png");
+    sprite(*scene, "tonsil.png")->setGlobalZOrder(5);
+    EXPECT_EQ(frame(), (std::vector<std::string>{"floor.png", "tonsil.png"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"(", ")"}));
+}
