@@ -197,9 +197,7 @@ void TonsilView::buildTools() {
 void TonsilView::buildHelpers() {
     starBurst = hidden(addParticles(*this, "okicon.plist", {}, ParticleConfig::kEndless, 10));
     probe = hidden(addSprite(*this, "CloseNormal.png", dp(649.9f, 210.0f), 0.8f));
-    hand = hidden(addSprite(*this, "Handpuppy.png", dp(118.1f, 331.2f), 1, 50));
-    hand->setScale(design::xFactor(), design::yFactor());
-    hand->setRotation(90);
+    addHand({118.1f, 331.2f}, 90);
 }
 
 // This scene's hand sets off at once and rests at the end of its round.

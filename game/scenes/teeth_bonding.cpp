@@ -176,9 +176,7 @@ void teeth_bonding::buildHelpers() {
         addParticles(*this, "Mervo_clean.plist", dp(kMouthMiddle), ParticleConfig::kEndless, 15));
     lightGlow->setScale(design::xFactor(), design::yFactor());
     placeOffScreenButtons({50.4f, 914.9f});
-    hand = hidden(addSprite(*this, "Handpuppy.png", dp(118.1f, 331.2f), 1, 50));
-    hand->setScale(design::xFactor(), design::yFactor());
-    hand->setRotation(90);
+    addHand({118.1f, 331.2f}, 90);
 }
 
 // ---------------------------------------------------------------------------

@@ -69,15 +69,6 @@ TreatmentScene::~TreatmentScene() {
     if (table_.panelSlot && *table_.panelSlot == panel_) *table_.panelSlot = nullptr;
 }
 
-void TreatmentScene::placeOffScreenButtons(Vec2 designPoint) {
-    for (Sprite* offScreen : {levelButton, moreButton}) {
-        offScreen->setScale(design::scale());
-        offScreen->setLocalZOrder(10);
-    }
-    levelButton->setPosition(design::point(designPoint.x, designPoint.y, 1000, 0));
-    moreButton->setPosition(design::point(designPoint.x, designPoint.y, 1000, 1000));
-}
-
 void TreatmentScene::later(float delay, std::function<void()> fn) {
     runAction(act::seq(act::delay(delay), act::call(std::move(fn))));
 }
@@ -97,6 +88,23 @@ void TreatmentScene::showHandAfter(float wait) {
     if (!hand) return;
     hand->runAction(act::seq(act::delay(wait), act::show()));
     hand_repeat(0);
+}
+
+void TreatmentScene::addHand(Vec2 designPoint, float rotation) {
+    hand = add(Sprite::create("Handpuppy.png"), 50);
+    hand->setPosition(design::point(designPoint.x, designPoint.y));
+    hand->setScale(design::xFactor(), design::yFactor());
+    hand->setRotation(rotation);
+    hand->setVisible(false);
+}
+
+void TreatmentScene::placeOffScreenButtons(Vec2 designPoint) {
+    for (Sprite* offScreen : {levelButton, moreButton}) {
+        offScreen->setScale(design::scale());
+        offScreen->setLocalZOrder(10);
+    }
+    levelButton->setPosition(design::point(designPoint.x, designPoint.y, 1000, 0));
+    moreButton->setPosition(design::point(designPoint.x, designPoint.y, 1000, 1000));
 }
 
 bool TreatmentScene::touched(const Node* node) const {

@@ -71,6 +71,13 @@ class TreatmentScene : public eng::Layer {
     void setHint(eng::Vec2 startDesign, eng::Vec2 endDesign);
     void showHandAfter(float wait);
 
+    // The hint hand at a design point: hidden, turned, z 50, scaled by the
+    // two axis factors.
+    void addHand(eng::Vec2 designPoint, float rotation);
+    // The buttons kept off screen, from one design point: the level button
+    // 1000 window units to its right, the More button also 1000 above.
+    void placeOffScreenButtons(eng::Vec2 designPoint);
+
     // Whether the touch point lies in the node's box (hidden nodes answer too).
     bool touched(const eng::Node* node) const;
 
@@ -88,9 +95,6 @@ class TreatmentScene : public eng::Layer {
     // where its own layout puts them.
     eng::Sprite* moreButton = nullptr;
     eng::Sprite* levelButton = nullptr;
-    // Where most scenes keep them: 1000 window units right of a design point
-    // (the More button 1000 above too), at the design scale, z 10.
-    void placeOffScreenButtons(eng::Vec2 designPoint);
 
   protected:
     // The scene's own touch steps; they run after the prologue, and began

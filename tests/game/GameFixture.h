@@ -97,6 +97,10 @@ class GameTest : public ::testing::Test {
     static void up(float x, float y) {
         eng::Director::instance().touch(eng::TouchPhase::Ended, {x, y});
     }
+    // The same at a design point.
+    static void down(eng::Vec2 p) { down(p.x, p.y); }
+    static void move(eng::Vec2 p) { move(p.x, p.y); }
+    static void up(eng::Vec2 p) { up(p.x, p.y); }
     static void tap(float x, float y) {
         down(x, y);
         tick();
