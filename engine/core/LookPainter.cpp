@@ -1,6 +1,7 @@
 #include "core/LookPainter.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <functional>
@@ -320,6 +321,15 @@ void hand(const Pen& p) {
 
 // ---- the patient -------------------------------------------------------
 
+// Eye holes: the eye whites and eyeballs sit behind the face and show
+// through, as in the studio's layered pictures.
+void eyeHoles(const Pen& p, std::array<float, 2> xs, float y, float rx, float ry) {
+    for (float x : xs) {
+        p.oval(x, y, rx + p.line / p.W(), ry + p.line / p.H(), Pen::flat(kInk));
+        p.canvas.eraseEllipse(p.at(x, y), {rx * p.W(), ry * p.H()});
+    }
+}
+
 void patient(const Pen& p) {
     const Color4B skin = p.col(0, kSkin), shirt = p.col(1, {90, 170, 230, 255});
     p.oval(0.5f, 1.02f, 0.5f, 0.24f, p.lined(shirt));
@@ -328,12 +338,7 @@ void patient(const Pen& p) {
     p.oval(0.88f, 0.46f, 0.06f, 0.08f, p.lined(skin));
     p.oval(0.5f, 0.46f, 0.38f, 0.34f, p.lined(skin));
     p.oval(0.49f, 0.53f, 0.035f, 0.022f, Pen::flat(shade(skin, 0.85f)));
-    // Eye holes: the eye whites and eyeballs sit behind the body and show
-    // through, as in the studio's layered pictures.
-    for (float x : {0.389f, 0.58f}) {
-        p.oval(x, 0.437f, 0.079f + p.line / p.W(), 0.036f + p.line / p.H(), Pen::flat(kInk));
-        p.canvas.eraseEllipse(p.at(x, 0.437f), {0.079f * p.W(), 0.036f * p.H()});
-    }
+    eyeHoles(p, {0.389f, 0.58f}, 0.437f, 0.079f, 0.036f);
 }
 
 void portrait(const Pen& p) {
@@ -522,10 +527,7 @@ void openFace(const Pen& p) {
     p.oval(0.96f, 0.42f, 0.05f, 0.09f, p.lined(skin));
     p.oval(0.5f, 0.45f, 0.46f, 0.43f, p.lined(skin));
     p.oval(0.5f, 0.4f, 0.035f, 0.03f, Pen::flat(shade(skin, 0.85f)));
-    for (float x : {0.288f, 0.702f}) {
-        p.oval(x, 0.258f, 0.155f + p.line / p.W(), 0.056f + p.line / p.H(), Pen::flat(kInk));
-        p.canvas.eraseEllipse(p.at(x, 0.258f), {0.155f * p.W(), 0.056f * p.H()});
-    }
+    eyeHoles(p, {0.288f, 0.702f}, 0.258f, 0.155f, 0.056f);
 }
 
 // Lips round the edge of an open mouth; inside stays clear.
