@@ -93,8 +93,8 @@ TonsilView::TonsilView() : TreatmentScene(tonsilTable()) {
 
 // A scene left while a tool sound loops takes the sound with it.
 TonsilView::~TonsilView() {
-    for (unsigned id : {tongueEffectId, cottonEffectId, laserEffectId, creamEffectId})
-        if (id != 0) audio().stopEffect(id);
+    for (unsigned* id : {&tongueEffectId, &cottonEffectId, &laserEffectId, &creamEffectId})
+        kit::stopLoop(*id);
 }
 
 std::unique_ptr<TonsilView> TonsilView::create() {
@@ -284,11 +284,7 @@ void TonsilView::touchEnded() {
 
 unsigned TonsilView::takeTool(Sprite* thumb, Sprite* tool, int heldState,
                               const char* loopingSound) {
-    unsigned effect = 0;
-    if (loopingSound) {
-        effect = audio().playEffect(loopingSound, true);
-        audio().pauseEffect(effect);
-    }
+    const unsigned effect = loopingSound ? kit::startPausedLoop(loopingSound) : 0;
     stopHand();
     playSound("button_touch.mp3");
     thumb->setVisible(false);
@@ -341,26 +337,27 @@ void TonsilView::releaseTool() {
         Vec2 home;
         Hint hint;
         bool restartHint;
-        unsigned loopingSound;
+        unsigned* loopingSound;
         int state;
     };
     const auto release = [this]() -> Release {
         switch (tonsilState) {
             case 1:
-                return {scraperThumb, kScraperHome, kScraperHint, true, tongueEffectId, 0};
+                return {scraperThumb, kScraperHome, kScraperHint, true, &tongueEffectId, 0};
             case 3:
-                return {magnifierThumb, kScraperHome, kMagnifierHint, true, 0, 2};
+                return {magnifierThumb, kScraperHome, kMagnifierHint, true, nullptr, 2};
             case 6:
-                return {cottonThumb, kPlateHome,     {kCottonHintStart, kBigGermPlaces[0]},
-                        true,        cottonEffectId, 5};
+                return {cottonThumb, kPlateHome,      {kCottonHintStart, kBigGermPlaces[0]},
+                        true,        &cottonEffectId, 5};
             case 8:
-                return {plierThumb, kPlateHome, kPlierHint, pullCount == 0, 0, 7};
+                return {plierThumb, kPlateHome, kPlierHint, pullCount == 0, nullptr, 7};
             case 11:
-                return {laserThumb, kLaserHome, kLaserHint, laserCount == 0, laserEffectId, 10};
+                return {laserThumb, kLaserHome, kLaserHint, laserCount == 0, &laserEffectId, 10};
             case 14:
-                return {creamThumb, kPlateHome, kCreamHint, bumpCreamCount == 0, creamEffectId, 13};
+                return {creamThumb,          kPlateHome,     kCreamHint,
+                        bumpCreamCount == 0, &creamEffectId, 13};
             default:
-                return {medicineThumb, kPlateHome, kMedicineHint, true, 0, 16};
+                return {medicineThumb, kPlateHome, kMedicineHint, true, nullptr, 16};
         }
     }();
     Sprite* tool = heldTool();
@@ -374,7 +371,7 @@ void TonsilView::releaseTool() {
                 break;
             }
     if (release.restartHint) callhandpointerAfter(0.5f);
-    if (release.loopingSound != 0) audio().stopEffect(release.loopingSound);
+    if (release.loopingSound) kit::stopLoop(*release.loopingSound);
     playSound("return_tool.mp3");
     tool->runAction(act::seq(flyTo(0.5f, dp(release.home)), act::hide()));
     release.thumb->runAction(act::seq(act::delay(0.5f), act::show()));
@@ -389,14 +386,14 @@ void TonsilView::scrapeTongue() {
     probe->setPosition(kit::probeAt(touchPoint, -100, 160));
     if (kit::boxesMeet(*probe, *tongueDirt) && tongueDirt->opacity() >= 11) {
         tongueDirt->setOpacity(static_cast<uint8_t>(tongueDirt->opacity() - 1));
-        audio().resumeEffect(tongueEffectId);
+        kit::resumeLoop(tongueEffectId);
     }
     if (tongueDirt->opacity() <= 10) finishScraping();
 }
 
 void TonsilView::finishScraping() {
     eyesHome();
-    audio().stopEffect(tongueEffectId);
+    kit::stopLoop(tongueEffectId);
     setParticlesPos(384.0f, 371.4f);
     stopHand();
     setHint(kMagnifierHint.start, kMagnifierHint.end);
@@ -491,7 +488,7 @@ void TonsilView::wipeGerms() {
     for (Sprite* germ : bigGerms) {
         if (!kit::boxesMeet(*cotton, *germ) || germ->opacity() < 11) continue;
         germ->setOpacity(static_cast<uint8_t>(germ->opacity() - 3));
-        audio().resumeEffect(cottonEffectId);
+        kit::resumeLoop(cottonEffectId);
         if (germ->opacity() > 10) continue;
         ++germWipeCount;
         audio().pauseEffect(cottonEffectId);
@@ -505,7 +502,7 @@ void TonsilView::wipeGerms() {
 
 void TonsilView::finishWiping() {
     eyesHome();
-    audio().stopEffect(cottonEffectId);
+    kit::stopLoop(cottonEffectId);
     setParticlesPos(379.2f, 454.3f);
     stopHand();
     setHint(kPlierHint.start, kPlierHint.end);
@@ -597,10 +594,10 @@ void TonsilView::burnBump(int side) {
         addParticles(*this, "laser_surgery.plist", bump->position(), ParticleConfig::kEndless, 10));
     sparks->runAction(act::seq(act::show(), act::delay(3.0f), act::hide(),
                                act::call([sparks] { sparks->stopSystem(); })));
-    audio().resumeEffect(laserEffectId);
+    kit::resumeLoop(laserEffectId);
     later(3.0f, [this, bump, side] {
         setParticlesPos(kBumpBursts[side].x, kBumpBursts[side].y);
-        audio().stopEffect(laserEffectId);
+        kit::stopLoop(laserEffectId);
         playSound("coloring_selected.mp3");
         bump->setPicture(side == 0 ? "Tonsils-bump-burn-red-left.png"
                                    : "Tonsils-bump-burn-red-right.png");
@@ -643,7 +640,7 @@ void TonsilView::creamBumps() {
 void TonsilView::creamBump(int side) {
     eyesHome();
     ++bumpCreamCount;
-    audio().resumeEffect(creamEffectId);
+    kit::resumeLoop(creamEffectId);
     starBurst->setPosition(redBumps[side]->position());
     starBurst->runAction(act::seq(act::delay(2.5f), act::show(), act::delay(0.5f), act::hide()));
     later(2.5f, [] { playSound("coloring_selected.mp3"); });
@@ -656,7 +653,7 @@ void TonsilView::creamBump(int side) {
                               act::scaleTo(0.5f, design::xFactor())));
     cream->runAction(act::seq(act::delay(3.5f), flyTo(0.5f, dp(kPlateHome)), act::hide()));
     creamThumb->runAction(act::seq(act::delay(4.0f), act::show()));
-    later(2.7f, [this] { audio().stopEffect(creamEffectId); });
+    later(2.7f, [this] { kit::stopLoop(creamEffectId); });
     later(4.0f, [this] { tonsilState = 13; });
     touch_manageAfter(4.1f);
     tonsilState = 15;

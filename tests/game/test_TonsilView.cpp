@@ -448,3 +448,20 @@ TEST_F(TonsilViewTest, EachHintsFingertipLiesOnItsThumbAndOnItsTarget) {
         EXPECT_TRUE(h.target->boundingBox().contains(kit::dp(h.hint.end) + kFingertip)) << h.step;
     }
 }
+
+// A scene left while the laser burns takes its looping sound with it, and
+// stops no sound it has already stopped.
+TEST_F(TonsilViewTest, LeavingTheSceneStopsTheLoopStillPlayingAndNoOther) {
+    playToLaser();
+    takeThumb();
+    const unsigned laserLoop = layer->laserEffectId;
+    ASSERT_NE(laserLoop, 0u);
+    tipTo(places::kBumpPlaces[0], kLaser);
+    audio_->takeCalls();
+    Director::instance().replaceScene(TonsilView::createScene());
+    tick();
+    std::vector<unsigned> stopped;
+    for (const auto& c : audio_->takeCalls())
+        if (c.kind == AudioCall::Kind::EffectStop) stopped.push_back(c.id);
+    EXPECT_EQ(stopped, std::vector<unsigned>{laserLoop});
+}
