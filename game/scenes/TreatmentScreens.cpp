@@ -1,4 +1,5 @@
 // The treatment scenes by class name.
+#include "scenes/TonsilView.h"
 #include "scenes/brushing_view.h"
 #include "scenes/root_canel.h"
 #include "scenes/teeth_bonding.h"
@@ -14,4 +15,5 @@ void addTreatmentScreens(ScreenTable& table) {
     table["brushing_view"] = [] { return brushing_view::createScene(); };
     table["root_canel"] = [] { return root_canel::createScene(); };
     table["toung_clean"] = [] { return toung_clean::createScene(); };
+    table["TonsilView"] = [] { return TonsilView::createScene(); };
 }

@@ -134,9 +134,12 @@ void TreatmentScene::callhandpointer(float) {
     hand->stopAllActions();
     hand->setPosition(hintStart);
     hand->setVisible(true);
-    hand->runAction(act::repeatForever(
-        act::seq(act::delay(0.5f), act::moveTo(1.0f, hintEnd), act::delay(0.5f), act::hide(),
-                 act::moveTo(0.1f, hintStart), act::delay(0.5f), act::show())));
+    hand->runAction(act::repeatForever(handHintCycle()));
+}
+
+ActionPtr TreatmentScene::handHintCycle() {
+    return act::seq(act::delay(0.5f), act::moveTo(1.0f, hintEnd), act::delay(0.5f), act::hide(),
+                    act::moveTo(0.1f, hintStart), act::delay(0.5f), act::show());
 }
 
 void TreatmentScene::hand_repeat(float) {

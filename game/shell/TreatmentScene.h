@@ -109,6 +109,10 @@ class TreatmentScene : public eng::Layer {
     virtual void touchBegan() {}
     virtual void touchMoved() {}
     virtual void touchEnded() {}
+    // One round of the hand hint, which `callhandpointer` repeats for ever
+    // from the hint start: wait, move to the hint end, wait, hide, jump back,
+    // wait, show. A scene whose hint keeps another rhythm gives its own.
+    virtual eng::ActionPtr handHintCycle();
 
     // A particle file at a design point, with the design factors as scale.
     eng::ParticleSystem* addBurst(const std::string& file, eng::Vec2 designPoint, float duration,
