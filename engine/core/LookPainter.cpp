@@ -1,6 +1,7 @@
 #include "core/LookPainter.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <functional>
@@ -207,8 +208,10 @@ void buttonFace(const Pen& p, bool round) {
         p.rect(0.01f, 0.02f, 0.98f, 0.86f, 0.4f, p.lined(c));
         p.rect(0.08f, 0.1f, 0.84f, 0.25f, 0.2f, Pen::flat(withAlpha(kWhite, 80)));
     }
-    const Rect inner{p.box.minX() + p.W() * 0.12f, p.box.minY() + p.H() * 0.12f, p.W() * 0.76f,
-                     p.H() * 0.66f};
+    // Round buttons are small: their words may reach nearly across.
+    const float margin = round ? 0.05f : 0.12f;
+    const Rect inner{p.box.minX() + p.W() * margin, p.box.minY() + p.H() * 0.12f,
+                     p.W() * (1 - 2 * margin), p.H() * 0.66f};
     if (!p.look.on.empty()) {
         drawShape(p.look.on, p.inside(0.2f, 0.15f, 0.6f, 0.6f).square());
     } else if (!drawSymbol(p, p.look.symbol, inner)) {
@@ -323,6 +326,15 @@ void hand(const Pen& p) {
 
 // ---- the patient -------------------------------------------------------
 
+// Eye holes: the eye whites and eyeballs sit behind the face and show
+// through, as in the studio's layered pictures.
+void eyeHoles(const Pen& p, std::array<float, 2> xs, float y, float rx, float ry) {
+    for (float x : xs) {
+        p.oval(x, y, rx + p.line / p.W(), ry + p.line / p.H(), Pen::flat(kInk));
+        p.canvas.eraseEllipse(p.at(x, y), {rx * p.W(), ry * p.H()});
+    }
+}
+
 void patient(const Pen& p) {
     const Color4B skin = p.col(0, kSkin), shirt = p.col(1, {90, 170, 230, 255});
     p.oval(0.5f, 1.02f, 0.5f, 0.24f, p.lined(shirt));
@@ -331,12 +343,7 @@ void patient(const Pen& p) {
     p.oval(0.88f, 0.46f, 0.06f, 0.08f, p.lined(skin));
     p.oval(0.5f, 0.46f, 0.38f, 0.34f, p.lined(skin));
     p.oval(0.49f, 0.53f, 0.035f, 0.022f, Pen::flat(shade(skin, 0.85f)));
-    // Eye holes: the eye whites and eyeballs sit behind the body and show
-    // through, as in the studio's layered pictures.
-    for (float x : {0.389f, 0.58f}) {
-        p.oval(x, 0.437f, 0.079f + p.line / p.W(), 0.036f + p.line / p.H(), Pen::flat(kInk));
-        p.canvas.eraseEllipse(p.at(x, 0.437f), {0.079f * p.W(), 0.036f * p.H()});
-    }
+    eyeHoles(p, {0.389f, 0.58f}, 0.437f, 0.079f, 0.036f);
 }
 
 void portrait(const Pen& p) {
@@ -361,7 +368,7 @@ void portrait(const Pen& p) {
 
 void hair(const Pen& p) {
     const Color4B c = p.col(0, {120, 70, 40, 255});
-    p.oval(0.5f, 0.55f, 0.5f, 0.45f, p.lined(c));
+    p.oval(0.5f, 0.51f, 0.5f, 0.49f, p.lined(c));
     p.oval(0.1f, 0.75f, 0.1f, 0.25f, p.lined(c));
     p.oval(0.9f, 0.75f, 0.1f, 0.25f, p.lined(c));
     // The face shows through: eyes, brows and lips stay visible under the hair.
@@ -530,6 +537,87 @@ void tonsil(const Pen& p) {
     }
 }
 
+// ---- the tonsils scene's face and open mouth -----------------------------
+
+// A face filling its picture with eye holes where that scene's eyes sit (29 %
+// and 70 % across, a quarter down); the open mouth is drawn over it.
+void openFace(const Pen& p) {
+    const Color4B skin = p.col(0, kSkin), shirt = p.col(1, {90, 170, 230, 255});
+    p.oval(0.5f, 1.0f, 0.48f, 0.12f, p.lined(shirt));
+    p.oval(0.04f, 0.42f, 0.05f, 0.09f, p.lined(skin));
+    p.oval(0.96f, 0.42f, 0.05f, 0.09f, p.lined(skin));
+    p.oval(0.5f, 0.45f, 0.46f, 0.43f, p.lined(skin));
+    p.oval(0.5f, 0.4f, 0.035f, 0.03f, Pen::flat(shade(skin, 0.85f)));
+    eyeHoles(p, {0.288f, 0.702f}, 0.258f, 0.155f, 0.056f);
+}
+
+// Lips round the edge of an open mouth; inside stays clear.
+void lipRing(const Pen& p) {
+    const Color4B c = p.col(0, {226, 90, 110, 255});
+    const Vec2 centre = p.at(0.5f, 0.5f);
+    const Vec2 outer{p.W() * 0.5f, p.H() * 0.5f};
+    const float band = 0.07f * p.M();
+    p.canvas.ellipse(centre, outer, {{0, 0, 0, 0}, c, band});
+    p.canvas.ellipse(centre, outer, {{0, 0, 0, 0}, kInk, p.line});
+    p.canvas.ellipse(centre, outer - Vec2{band, band}, {{0, 0, 0, 0}, kInk, p.line * 0.5f});
+}
+
+// The teeth of a wide open mouth: a row along the top and one along the
+// bottom, the throat between them left clear.
+void teethRim(const Pen& p) {
+    const Color4B c = p.col(0, kToothWhite);
+    teethRow(p.inside(0.25f, 0.0f, 0.5f, 0.44f), 0.19f, 6, 0.12f, c, true);
+    teethRow(p.inside(0.25f, 0.56f, 0.5f, 0.44f), 0.81f, 6, 0.12f, c, false);
+}
+
+// The tonsils scene's tools are held away from their working end: each
+// shape puts that end where the scene's tool works, given the picture's size
+// and the point it is held by.
+
+// Held 30 % across and a fifth down; the blade at the top left corner.
+void longScraper(const Pen& p) {
+    const Color4B c = p.col(0, {255, 159, 46, 255});
+    p.stick(0.22f, 0.15f, 0.66f, 0.455f, 0.05f, p.lined(c));
+    p.stick(0.07f, 0.04f, 0.22f, 0.15f, 0.02f, p.lined(kMetal));
+    p.oval(0.07f, 0.035f, 0.07f, 0.025f, p.lined(kMetal));
+}
+
+// Held at its middle; the nozzle at the bottom left corner.
+void creamTube(const Pen& p) {
+    const Color4B c = p.col(0, {255, 250, 245, 255});
+    p.stick(0.84f, 0.08f, 0.76f, 0.18f, 0.05f, p.lined(p.col(1, {120, 200, 240, 255})));
+    p.stick(0.78f, 0.16f, 0.34f, 0.66f, 0.2f, p.lined(c));
+    p.stick(0.5f, 0.4f, 0.42f, 0.5f, 0.08f, Pen::flat(p.col(1, {120, 200, 240, 255})));
+    p.stick(0.3f, 0.7f, 0.12f, 0.9f, 0.06f, p.lined(kWhite));
+}
+
+// Held half across and a fifth down; the nozzle at the top right, where the
+// beam leaves it upwards.
+void laserPen(const Pen& p) {
+    const Color4B c = p.col(0, {180, 120, 230, 255});
+    p.stick(0.8f, 0.045f, 0.3f, 0.42f, 0.11f, p.lined(c));
+    p.stick(0.8f, 0.045f, 0.85f, 0.016f, 0.05f, p.lined(kMetal));
+    p.oval(0.85f, 0.016f, 0.08f, 0.008f, p.thin({255, 90, 90, 255}));
+    p.oval(0.55f, 0.24f, 0.1f, 0.012f, Pen::flat(p.col(1, {255, 90, 90, 255})));
+}
+
+// A ray of light along the picture's length.
+void beam(const Pen& p) {
+    const Color4B c = p.col(0, {255, 60, 80, 200});
+    p.stick(0.5f, 0.04f, 0.5f, 0.96f, 0.45f, Pen::flat(c));
+    p.stick(0.5f, 0.08f, 0.5f, 0.92f, 0.18f, Pen::flat(withAlpha(kWhite, 220)));
+}
+
+// Closed pliers lying on their side, the jaws to the left.
+void pliersLeft(const Pen& p) {
+    const Color4B c = p.col(0, kMetal), grip = p.col(1, {240, 120, 60, 255});
+    p.stick(0.03f, 0.46f, 0.5f, 0.5f, 0.07f, p.lined(c));
+    p.stick(0.03f, 0.56f, 0.5f, 0.5f, 0.07f, p.lined(c));
+    p.stick(0.5f, 0.5f, 0.96f, 0.2f, 0.09f, p.lined(grip));
+    p.stick(0.5f, 0.5f, 0.96f, 0.8f, 0.09f, p.lined(grip));
+    p.oval(0.5f, 0.5f, 0.04f, 0.07f, p.thin(c));
+}
+
 // ---- dirt and care -----------------------------------------------------
 
 void blob(const Pen& p, Color4B fill, const Paint& paintTemplate, int seed) {
@@ -612,16 +700,18 @@ void bubble(const Pen& p) {
 }
 
 void water(const Pen& p) {
+    // A pool of water with ripples; the frames of a pour move the ripples.
     const Color4B c = p.col(0, {110, 190, 250, 160});
-    const float phase = static_cast<float>(p.number) * 0.8f;
-    std::vector<Vec2> pts;
-    for (int i = 0; i <= 12; ++i) {
-        const float t = i / 12.0f;
-        pts.push_back(p.at(t, 0.2f + 0.08f * std::sin(t * 2 * kPi * 2 + phase)));
+    p.oval(0.5f, 0.5f, 0.48f, 0.44f, Paint{c, shade(c, 0.6f), std::max(1.0f, p.line * 0.5f)});
+    const float phase = static_cast<float>(p.number % 2) * 0.08f;
+    for (int i = 0; i < 2; ++i) {
+        const float y = 0.38f + i * 0.24f;
+        for (int k = 0; k < 3; ++k) {
+            const float x = 0.22f + phase + k * 0.2f;
+            p.stick(x, y, x + 0.08f, y - 0.05f, 0.025f, Pen::flat(withAlpha(kWhite, 170)));
+            p.stick(x + 0.08f, y - 0.05f, x + 0.16f, y, 0.025f, Pen::flat(withAlpha(kWhite, 170)));
+        }
     }
-    pts.push_back(p.at(1, 0.95f));
-    pts.push_back(p.at(0, 0.95f));
-    p.canvas.polygon(pts, Paint{c, shade(c, 0.6f), std::max(1.0f, p.line * 0.5f)});
 }
 
 void ring(const Pen& p) {
@@ -813,7 +903,23 @@ void food(const Pen& p) {
 
 // ---- tools -------------------------------------------------------------
 
+// Standing on its handle, the head at the top with the bristles to the right,
+// where the paste goes on in level 4.
+void uprightBrush(const Pen& p) {
+    const Color4B c = p.col(0, {80, 160, 240, 255});
+    p.stick(0.62f, 0.97f, 0.62f, 0.2f, 0.12f, p.lined(c));
+    p.rect(0.46f, 0.02f, 0.32f, 0.22f, 0.2f, p.lined(shade(c, 1.2f)));
+    for (int i = 0; i < 5; ++i)
+        p.rect(0.78f, 0.03f + i * 0.04f, 0.2f, 0.025f, 0.3f, Pen::flat(p.col(1, kWhite)));
+    p.rect(0.78f, 0.025f, 0.2f, 0.2f, 0.1f,
+           Paint{{0, 0, 0, 0}, kInk, std::max(1.0f, p.line * 0.5f)});
+}
+
 void brush(const Pen& p) {
+    if (p.H() > 1.5f * p.W()) {
+        uprightBrush(p);
+        return;
+    }
     const Color4B c = p.col(0, {80, 160, 240, 255});
     p.stick(0.06f, 0.6f, 0.72f, 0.6f, 0.12f, p.lined(c));
     p.rect(0.66f, 0.46f, 0.3f, 0.22f, 0.2f, p.lined(shade(c, 1.2f)));
@@ -1003,6 +1109,7 @@ const std::map<std::string, ShapeFn, std::less<>>& shapeTable() {
     static const std::map<std::string, ShapeFn, std::less<>> table{
         {"adsign", adSign},
         {"bar", bar},
+        {"beam", beam},
         {"bin", bin},
         {"blob", stain},
         {"bottle", bottle},
@@ -1020,6 +1127,7 @@ const std::map<std::string, ShapeFn, std::less<>>& shapeTable() {
         {"close", closeSign},
         {"cotton", cotton},
         {"cream", cream},
+        {"creamtube", creamTube},
         {"crookedteeth", crookedTeeth},
         {"cut", cut},
         {"dirtspots", dirtSpots},
@@ -1042,15 +1150,19 @@ const std::map<std::string, ShapeFn, std::less<>>& shapeTable() {
         {"knob", knob},
         {"lamp", lamp},
         {"laser", laser},
+        {"laserpen", laserPen},
+        {"lipring", lipRing},
         {"lips", lips},
         {"liquid", liquid},
         {"lock", lock},
+        {"longscraper", longScraper},
         {"machine", machine},
         {"magnifier", magnifier},
         {"mixer", mixer},
         {"mop", mop},
         {"mouth", mouth},
         {"mouthback", mouthBack},
+        {"openface", openFace},
         {"openmouth", openMouth},
         {"panel", panel},
         {"paste", paste},
@@ -1058,6 +1170,7 @@ const std::map<std::string, ShapeFn, std::less<>>& shapeTable() {
         {"plate", plate},
         {"play", play},
         {"pliers", pliers},
+        {"pliersleft", pliersLeft},
         {"portrait", portrait},
         {"plus", plus},
         {"pupil", pupil},
@@ -1082,6 +1195,7 @@ const std::map<std::string, ShapeFn, std::less<>>& shapeTable() {
         {"syringe", syringe},
         {"tag", tag},
         {"teeth", teeth},
+        {"teethrim", teethRim},
         {"thumb", thumb},
         {"title", title},
         {"tongue", tongue},
