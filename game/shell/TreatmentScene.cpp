@@ -90,6 +90,14 @@ void TreatmentScene::showHandAfter(float wait) {
     hand_repeat(0);
 }
 
+void TreatmentScene::runHint(ActionPtr cycle) {
+    if (!hand) return;
+    hand->stopAllActions();
+    hand->setPosition(hintStart);
+    hand->setVisible(true);
+    hand->runAction(act::repeatForever(std::move(cycle)));
+}
+
 bool TreatmentScene::touched(const Node* node) const {
     return node && node->boundingBox().contains(touchPoint);
 }
@@ -176,6 +184,6 @@ void TreatmentScene::end_particle(float) {
     addBurst("okicon.plist", {392, 512}, 5.0f, 10);
     addBurst("effect_juqing01_star01.plist", {512, 512}, ParticleConfig::kEndless, 10);
     addBurst("effect_juqing03_star01.plist", {377, 427}, 5.0f, 10);
-    playEffect("Claping.mp3");
-    playEffect("cheer.mp3");
+    for (const std::string& sound : table_.endSounds)
+        Director::instance().audio().playEffect(sound);
 }
