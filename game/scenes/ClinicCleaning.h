@@ -11,6 +11,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 
 #include "core/ParticleSystem.h"
 #include "core/ProgressTimer.h"
@@ -95,6 +96,8 @@ class ClinicCleaning : public TreatmentScene {
     void slideIn(eng::Sprite* tool, eng::Vec2 to, float arriveAfter);
     void slideProgressIn();
     void progressLeaves();
+    void washOff(std::span<eng::Sprite* const> spots, float percentEach);
+    void finishRinse(eng::Sprite* tool, unsigned& loop, eng::Vec2 passBy, int nextStep);
 
     // Step 1: garbage into the bin.
     void takeGarbage();

@@ -1,6 +1,7 @@
 // Level 7, clinic cleaning: the chair's steps. The sponge soaps it, the
 // shower rinses the soap off, the towel dries it (the bar on the left fills
 // with each), the needle sews its three cuts and a new design is chosen.
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,12 +24,18 @@ void addProgress(ProgressTimer& bar, float percent) {
     bar.setPercentage(bar.percentage() + percent);
 }
 
-// A finished rinse tool passes its home on the way out.
-ActionPtr leaveBy(Vec2 home) {
-    return act::seq(act::moveTo(0.34f, dp(home)), act::moveTo(0.5f, dp(kToolsAway)));
-}
-
 }  // namespace
+
+// A rinse step is done at a full bar: its tool passes its home on the way
+// out, the bar leaves, and the next tool comes 2 s later.
+void ClinicCleaning::finishRinse(Sprite* tool, unsigned& loop, Vec2 passBy, int nextStep) {
+    tool->setOpacity(253);
+    cleanStep = nextStep;
+    stopLoop(loop);
+    progressLeaves();
+    tool->runAction(act::seq(act::moveTo(0.34f, dp(passBy)), act::moveTo(0.5f, dp(kToolsAway))));
+    after(2.0f, "ToolCome", &ClinicCleaning::ToolCome);
+}
 
 // The bar and its frame go back behind the left edge, and the bar is empty
 // before the next tool comes.
@@ -64,12 +71,21 @@ void ClinicCleaning::dragSponge() {
     }
     if (progressBar->percentage() != 100) return;
     chairDirt->setOpacity(0);
-    sponge->setOpacity(253);
-    cleanStep = 6;
-    stopLoop(spongeEffectId);
-    progressLeaves();
-    sponge->runAction(leaveBy(kRinseToolHome));
-    after(2.0f, "ToolCome", &ClinicCleaning::ToolCome);
+    finishRinse(sponge, spongeEffectId, kRinseToolHome, 6);
+}
+
+// Each spot under the tip fades by 25 and fills the bar a little; one of
+// the last faint 5 goes at the next pass, for no progress.
+void ClinicCleaning::washOff(std::span<Sprite* const> spots, float percentEach) {
+    for (Sprite* spot : spots) {
+        if (!kit::boxesMeet(*probe, *spot)) continue;
+        if (spot->opacity() < 6) {
+            spot->setOpacity(0);
+            continue;
+        }
+        spot->setOpacity(static_cast<uint8_t>(spot->opacity() - 25));
+        addProgress(*progressBar, percentEach);
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -87,25 +103,12 @@ void ClinicCleaning::dragShower() {
     waterSpray->setVisible(true);
     waterSpray->setPosition(kit::probeAt(touchPoint, -91, 56));
     probe->setPosition(waterSpray->position());
-    for (Sprite* bubble : bubbles) {
-        if (!kit::boxesMeet(*probe, *bubble)) continue;
-        if (bubble->opacity() < 6) {
-            bubble->setOpacity(0);
-            continue;
-        }
-        bubble->setOpacity(static_cast<uint8_t>(bubble->opacity() - 25));
-        addProgress(*progressBar, 0.25f);
-    }
+    washOff(bubbles, 0.25f);
     const auto wet = static_cast<uint8_t>(progressBar->percentage() * 255 / 100);
     for (Sprite* drop : drops) drop->setOpacity(wet);
     if (progressBar->percentage() != 100) return;
     waterSpray->setPosition({10000, 10000});
-    shower->setOpacity(253);
-    cleanStep = 7;
-    stopLoop(showerEffectId);
-    progressLeaves();
-    shower->runAction(leaveBy(kRinseToolHome));
-    after(2.0f, "ToolCome", &ClinicCleaning::ToolCome);
+    finishRinse(shower, showerEffectId, kRinseToolHome, 7);
 }
 
 // ---------------------------------------------------------------------------
@@ -120,22 +123,9 @@ void ClinicCleaning::takeTowel() {
 void ClinicCleaning::dragTowel() {
     towel->setPosition(touchPoint);
     probe->setPosition(touchPoint);
-    for (Sprite* drop : drops) {
-        if (!kit::boxesMeet(*probe, *drop)) continue;
-        if (drop->opacity() < 6) {
-            drop->setOpacity(0);
-            continue;
-        }
-        drop->setOpacity(static_cast<uint8_t>(drop->opacity() - 25));
-        addProgress(*progressBar, 0.5f);
-    }
+    washOff(drops, 0.5f);
     if (progressBar->percentage() != 100) return;
-    towel->setOpacity(253);
-    cleanStep = 8;
-    stopLoop(towelEffectId);
-    progressLeaves();
-    towel->runAction(leaveBy(kTowelHome));
-    after(2.0f, "ToolCome", &ClinicCleaning::ToolCome);
+    finishRinse(towel, towelEffectId, kTowelHome, 8);
 }
 
 // ---------------------------------------------------------------------------
