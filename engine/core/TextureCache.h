@@ -1,7 +1,9 @@
 // Textures by picture name, made on first use: the real image file when the
 // asset root has one, otherwise a placeholder of the catalog size, otherwise a
 // Missing texture of size zero (the sprite shows nothing) and the miss is
-// counted so tests can demand none.
+// counted so tests can demand none. A placeholder whose name has a stand-in
+// look (assets/looks/) is painted as that look when the loader can take
+// pixels; without one it stays a tinted panel.
 //
 // Sprites keep plain `const Texture*`, so a Texture lives as long as its cache:
 // removeAll() only releases the renderer handles and marks every texture to be
@@ -19,6 +21,8 @@
 #include <vector>
 
 #include "core/AssetCatalog.h"
+#include "core/LookBook.h"
+#include "core/LookText.h"
 #include "core/Math.h"
 
 namespace eng {
@@ -43,8 +47,18 @@ class ImageLoader {
     virtual std::optional<Size> probe(const std::filesystem::path& file) = 0;
     // A renderer handle for a file probe() accepted; may be null.
     virtual void* load(const std::filesystem::path& file) = 0;
-    // Gives back a non-null handle that load() returned.
+    // Gives back a non-null handle that load() or loadPixels() returned.
     virtual void release(void* handle) = 0;
+
+    // Painted stand-ins: a renderer handle from RGBA rows (top row first).
+    // Loaders that make no handles (headless) take none, and nothing is
+    // painted for them.
+    virtual bool takesPixels() const { return false; }
+    virtual void* loadPixels(const RgbaImage& /*image*/) { return nullptr; }
+    // Fonts for the looks' captions and symbols; may be null.
+    virtual LookText* lookText() { return nullptr; }
+    // Pixels a design point the painted looks get.
+    virtual float pixelsPerPoint() const { return 1; }
 };
 
 // Headless loader: width and height from a PNG's IHDR chunk, no decoding.
@@ -89,6 +103,14 @@ class TextureCache {
     // Called the first time each name turns out to be missing.
     void setMissObserver(MissObserver observer) { missObserver_ = std::move(observer); }
 
+    // The stand-in looks: those under the asset root's "looks" folder unless
+    // set here first.
+    void setLooks(std::unique_ptr<LookBook> looks) {
+        looks_ = std::move(looks);
+        removeAll();
+    }
+    const LookBook& looks();
+
   private:
     struct Entry {
         std::unique_ptr<Texture> texture;
@@ -97,11 +119,13 @@ class TextureCache {
     };
 
     void make(Texture& texture);
+    void paintLook(Texture& texture);
     void releaseHandle(Texture& texture);
     void noteMiss(Entry& entry);
 
     const AssetCatalog& catalog_;
     std::unique_ptr<ImageLoader> loader_;
+    std::unique_ptr<LookBook> looks_;  // read on the first look painted
     std::map<std::string, Entry, std::less<>> textures_;
     int lastId_ = 0;
     std::size_t missingCount_ = 0;
