@@ -138,10 +138,7 @@ void ClinicCleaning::buildPanels() {
     for (int i = 0; i < 5; ++i)
         chairThumbs[i] =
             addSprite(*this, numbered("chair_%d_thumb.png", i + 1), dp(kChairThumbPlaces[i]), 0);
-    for (Sprite* offScreen : {levelButton, moreButton}) offScreen->setScale(design::scale());
-    levelButton->setPosition(dp(50.4f, 914.9f, 1000, 0));
-    moreButton->setPosition(dp(50.4f, 914.9f, 1000, 1000));
-    moreButton->setLocalZOrder(10);
+    placeOffScreenButtons({50.4f, 914.9f});
 }
 
 // ---------------------------------------------------------------------------

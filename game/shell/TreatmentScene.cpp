@@ -98,6 +98,23 @@ void TreatmentScene::runHint(ActionPtr cycle) {
     hand->runAction(act::repeatForever(std::move(cycle)));
 }
 
+void TreatmentScene::addHand(Vec2 designPoint, float rotation) {
+    hand = add(Sprite::create("Handpuppy.png"), 50);
+    hand->setPosition(design::point(designPoint.x, designPoint.y));
+    hand->setScale(design::xFactor(), design::yFactor());
+    hand->setRotation(rotation);
+    hand->setVisible(false);
+}
+
+void TreatmentScene::placeOffScreenButtons(Vec2 designPoint) {
+    for (Sprite* offScreen : {levelButton, moreButton}) {
+        offScreen->setScale(design::scale());
+        offScreen->setLocalZOrder(10);
+    }
+    levelButton->setPosition(design::point(designPoint.x, designPoint.y, 1000, 0));
+    moreButton->setPosition(design::point(designPoint.x, designPoint.y, 1000, 1000));
+}
+
 bool TreatmentScene::touched(const Node* node) const {
     return node && node->boundingBox().contains(touchPoint);
 }

@@ -77,6 +77,13 @@ class TreatmentScene : public eng::Layer {
     // plays `cycle` for ever.
     void runHint(eng::ActionPtr cycle);
 
+    // The hint hand at a design point: hidden, turned, z 50, scaled by the
+    // two axis factors.
+    void addHand(eng::Vec2 designPoint, float rotation);
+    // The buttons kept off screen, from one design point: the level button
+    // 1000 window units to its right, the More button also 1000 above.
+    void placeOffScreenButtons(eng::Vec2 designPoint);
+
     // Whether the touch point lies in the node's box (hidden nodes answer too).
     bool touched(const eng::Node* node) const;
 

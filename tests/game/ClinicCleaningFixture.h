@@ -10,10 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "GameFixture.h"
+#include "TreatmentFixture.h"
 #include "core/Director.h"
-#include "core/ParticleSystem.h"
-#include "core/TextureCache.h"
 #include "scenes/ClinicCleaning.h"
 #include "scenes/ClinicCleaning_places.h"
 #include "shell/GameState.h"
@@ -34,28 +32,15 @@ inline constexpr Vec2 kInCabinet{681, 712};
 // The finger beside the chair, from where the needle goes across to a cut.
 inline constexpr float kBesideChairX = 600;
 
-class ClinicCleaningTest : public GameTest {
+class ClinicCleaningTest : public TreatmentTest<ClinicCleaning> {
   protected:
     void SetUp() override {
-        GameTest::SetUp();
         LEVELNO = 7;
-        auto scene = ClinicCleaning::createScene();
-        cc = static_cast<ClinicCleaning*>(scene->children().front());
-        start(std::move(scene));
+        TreatmentTest::SetUp();
+        cc = layer;
         wait(1.7);
     }
 
-    using GameTest::down;
-    using GameTest::move;
-    using GameTest::tap;
-    using GameTest::up;
-    static void down(Vec2 p) { GameTest::down(p.x, p.y); }
-    static void move(Vec2 p) { GameTest::move(p.x, p.y); }
-    static void up(Vec2 p) { GameTest::up(p.x, p.y); }
-    static void tap(Vec2 p) {
-        GameTest::tap(p.x, p.y);
-        tick();
-    }
     // `steps` moves from `from` to `to`, one tick apart.
     static void glide(Vec2 from, Vec2 to, int steps) {
         for (int i = 1; i <= steps; ++i) {
@@ -184,15 +169,6 @@ class ClinicCleaningTest : public GameTest {
     }
 
   protected:
-    static std::vector<std::string> missingNames() {
-        eng::Director& d = eng::Director::instance();
-        std::vector<std::string> names = d.textureCache().missingNames();
-        for (const auto& n : d.particles().missingNames()) names.push_back(n);
-        return names;
-    }
-    static bool contains(const std::vector<std::string>& sounds, const std::string& name) {
-        return std::find(sounds.begin(), sounds.end(), name) != sounds.end();
-    }
     static int count(const std::vector<std::string>& sounds, const std::string& name) {
         return static_cast<int>(std::count(sounds.begin(), sounds.end(), name));
     }

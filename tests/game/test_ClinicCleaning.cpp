@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ClinicCleaningFixture.h"
+#include "SceneChecks.h"
 #include "core/Sprite.h"
 #include "scenes/SceneKit.h"
 #include "shell/DesignSpace.h"
@@ -14,18 +15,16 @@
 
 using namespace eng;
 using game::testing::ClinicCleaningTest;
+using game::testing::drawnPictures;
+using game::testing::expectAt;
 using game::testing::kInCabinet;
 using game::testing::kMopTip;
 using game::testing::kOverBin;
+using game::testing::played;
 namespace clinic = ClinicCleaning_places;
 using kit::dp;
 
 namespace {
-
-void expectAt(const Node* node, Vec2 p) {
-    EXPECT_NEAR(node->position().x, p.x, 0.01f) << p.x << "," << p.y;
-    EXPECT_NEAR(node->position().y, p.y, 0.01f) << p.x << "," << p.y;
-}
 
 std::vector<std::string> numbered(const std::string& pattern, int n) {
     std::vector<std::string> out;
@@ -37,14 +36,6 @@ void append(std::vector<std::string>& to, const std::vector<std::string>& more) 
     to.insert(to.end(), more.begin(), more.end());
 }
 
-// The pictures of the layer's own sprites, in drawing order.
-std::vector<std::string> drawnPictures(const Node& layer) {
-    std::vector<std::string> out;
-    for (Node* child : layer.children())
-        if (auto* s = dynamic_cast<Sprite*>(child)) out.push_back(s->picture());
-    return out;
-}
-
 }  // namespace
 
 TEST_F(ClinicCleaningTest, LevelSevenOpensThisScene) {
@@ -54,8 +45,8 @@ TEST_F(ClinicCleaningTest, LevelSevenOpensThisScene) {
 }
 
 TEST_F(ClinicCleaningTest, ElementsAreDrawnInTheOrderOfTheTable) {
-    // The frame's two off-screen buttons are made with the panel, first.
-    std::vector<std::string> expected = {"level_btn.png", "dentist_room_cleaning_bg.png"};
+    // The frame's two off-screen buttons stand at z 10, out of this list.
+    std::vector<std::string> expected = {"dentist_room_cleaning_bg.png"};
     append(expected, numbered("tool%d_use.png", 4));
     expected.push_back("chair_default.png");
     for (int i = 1; i <= 3; ++i)
@@ -73,8 +64,6 @@ TEST_F(ClinicCleaningTest, ElementsAreDrawnInTheOrderOfTheTable) {
     append(expected, {"sponge_use.png", "Shower.png", "Towel.png", "needle_use.png",
                       "progress-panel-1.png", "pointer_hand.png", "side-panel.png"});
     append(expected, numbered("chair_%d_thumb.png", 5));
-    // The More button is drawn last, at z 10.
-    expected.push_back("More.png");
     EXPECT_EQ(drawnPictures(*cc), expected);
     EXPECT_EQ(cc->progressBar->localZOrder(), 10);
     EXPECT_EQ(cc->moreButton->localZOrder(), 10);
@@ -176,7 +165,7 @@ TEST_F(ClinicCleaningTest, APieceDropsTheMomentItTouchesTheBinsMouth) {
     tick();
     EXPECT_EQ(cc->garbageCount, 1);
     EXPECT_EQ(cc->garbage[3]->opacity(), 253);
-    EXPECT_TRUE(contains(takeSounds(), "item_dust.mp3"));
+    EXPECT_TRUE(played(takeSounds(), "item_dust.mp3"));
     // It sinks into the bin, turning and shrinking, and never comes back.
     wait(1.1);
     EXPECT_EQ(cc->garbage[3]->scaleX(), 0);
@@ -188,7 +177,7 @@ TEST_F(ClinicCleaningTest, APieceDropsTheMomentItTouchesTheBinsMouth) {
 
 TEST_F(ClinicCleaningTest, AReleasedPieceFliesHomeIsFreeAfterHalfASecondAndPulsesNoMore) {
     drag(clinic::kGarbageHomes[0], {400, 500});
-    EXPECT_TRUE(contains(takeSounds(), "tool_back_to_place.mp3"));
+    EXPECT_TRUE(played(takeSounds(), "tool_back_to_place.mp3"));
     EXPECT_EQ(cc->pickedGarbage, 0);
     EXPECT_NE(cc->garbage[0]->opacity(), 255);
     wait(0.35);
@@ -217,7 +206,7 @@ TEST_F(ClinicCleaningTest, StepOneEndsAtTheEndOfTheTouchThatBinsTheTenthPiece) {
     wait(0.1);
     EXPECT_EQ(cc->cleanStep, 2);
     expectAt(cc->dustbinFront, clinic::kDustbinAway);
-    EXPECT_TRUE(contains(takeSounds(), "ParticleSound.mp3"));
+    EXPECT_TRUE(played(takeSounds(), "ParticleSound.mp3"));
     // The hint moves on to the tools 2.5 s after that touch.
     EXPECT_TRUE(cc->hand->isVisible());
 }
@@ -265,7 +254,7 @@ TEST_F(ClinicCleaningTest, ToolsGoIntoTheCabinetAndTheMopComesAfterTheFourth) {
     // The mop comes 2 s after the drop, slides for 0.5 s and arrives 0.1 s
     // later: until then a touch on it takes nothing.
     wait(2.05);
-    EXPECT_TRUE(contains(takeSounds(), "panel_come.mp3"));
+    EXPECT_TRUE(played(takeSounds(), "panel_come.mp3"));
     wait(0.45);
     expectAt(cc->mop, clinic::kMopHome);
     ASSERT_NE(cc->mop->tag(), 1);
@@ -294,7 +283,7 @@ TEST_F(ClinicCleaningTest, AFloorStainFallsTenAMoveAndGoesOnTheTwentySixth) {
     rub(at, 1);
     EXPECT_EQ(cc->floorStains[0]->opacity(), 0);
     EXPECT_EQ(cc->floorCount, 1);
-    EXPECT_TRUE(contains(takeSounds(), "ParticleSound.mp3"));
+    EXPECT_TRUE(played(takeSounds(), "ParticleSound.mp3"));
     rub(at, 5);
     EXPECT_EQ(cc->floorCount, 1);
 }

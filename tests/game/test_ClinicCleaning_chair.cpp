@@ -8,29 +8,54 @@
 #include <vector>
 
 #include "ClinicCleaningFixture.h"
+#include "SceneChecks.h"
 #include "core/AudioEngine.h"
 #include "scenes/SceneKit.h"
 #include "shell/coin_panal.h"
 
 using namespace eng;
 using game::testing::ClinicCleaningTest;
+using game::testing::expectAt;
 using game::testing::kBesideChairX;
 using game::testing::kSprayTip;
+using game::testing::played;
 namespace clinic = ClinicCleaning_places;
 using kit::dp;
 
 namespace {
-
-void expectAt(const Node* node, Vec2 p) {
-    EXPECT_NEAR(node->position().x, p.x, 0.01f) << p.x << "," << p.y;
-    EXPECT_NEAR(node->position().y, p.y, 0.01f) << p.x << "," << p.y;
-}
 
 // Bubble 1 at (387, 896) lies more than a tip's reach from every other
 // bubble: rubbing there soaps it alone.
 constexpr Vec2 kLoneBubble{387, 900};
 
 }  // namespace
+
+// The hint hand points up: a tap where its fingertip stands when each hint
+// starts takes what that step takes.
+TEST_F(ClinicCleaningTest, EachHintStartsWithItsFingertipOnTheThingToTake) {
+    constexpr Vec2 kFingertip{-15, 45};
+    const auto expectFingertipOn = [this](const Sprite* thing, const char* what) {
+        EXPECT_TRUE(thing->boundingBox().contains(cc->hintStart + kFingertip)) << what;
+        EXPECT_TRUE(cc->hand->isVisible()) << what;
+    };
+    expectFingertipOn(cc->garbage[4], "garbage 5");
+    binGarbage();
+    wait(2.7);
+    expectFingertipOn(cc->toolThumbs[2], "thumb 3");
+    for (Vec2 home : clinic::kToolThumbHomes) drag(home, game::testing::kInCabinet);
+    wait(2.7);
+    expectFingertipOn(cc->mop, "mop");
+    mopFloor();
+    expectFingertipOn(cc->wallCleaner, "wall cleaner");
+    cleanWall();
+    expectFingertipOn(cc->sponge, "sponge");
+    soapChair();
+    expectFingertipOn(cc->shower, "shower");
+    rinseChair();
+    expectFingertipOn(cc->towel, "towel");
+    dryChair();
+    expectFingertipOn(cc->needle, "needle");
+}
 
 TEST_F(ClinicCleaningTest, AnEleventhRubOnABubbleGivesNoProgress) {
     playToSponge();
@@ -278,7 +303,7 @@ TEST_F(ChairChoiceTest, TheChoiceEndsTheLevelOnceWithACheerAndNext) {
     wait(0.2);
     const auto sounds = takeSounds();
     EXPECT_EQ(count(sounds, "cheer.mp3"), 1);
-    EXPECT_FALSE(contains(sounds, "Claping.mp3"));
+    EXPECT_FALSE(played(sounds, "Claping.mp3"));
     EXPECT_NE(cc->lastParticle("effect_juqing01_star01.plist"), nullptr);
     for (const Sprite* thumb : cc->chairThumbs) expectAt(thumb, {20000, 2000});
     expectAt(cc->sidePanel, {20000, 2000});
@@ -286,7 +311,7 @@ TEST_F(ChairChoiceTest, TheChoiceEndsTheLevelOnceWithACheerAndNext) {
     tap(clinic::kChairThumbPlaces[0]);
     wait(0.5);
     EXPECT_EQ(cc->chair->picture(), "chair_3.png");
-    EXPECT_FALSE(contains(takeSounds(), "cheer.mp3"));
+    EXPECT_FALSE(played(takeSounds(), "cheer.mp3"));
     EXPECT_TRUE(missingNames().empty());
 }
 
