@@ -215,8 +215,10 @@ void buttonFace(const Pen& p, bool round) {
         p.rect(0.01f, 0.02f, 0.98f, 0.86f, 0.4f, p.lined(c));
         p.rect(0.08f, 0.1f, 0.84f, 0.25f, 0.2f, Pen::flat(withAlpha(kWhite, 80)));
     }
-    const Rect inner{p.box.minX() + p.W() * 0.12f, p.box.minY() + p.H() * 0.12f, p.W() * 0.76f,
-                     p.H() * 0.66f};
+    // Round buttons are small: their words may reach nearly across.
+    const float margin = round ? 0.05f : 0.12f;
+    const Rect inner{p.box.minX() + p.W() * margin, p.box.minY() + p.H() * 0.12f,
+                     p.W() * (1 - 2 * margin), p.H() * 0.66f};
     if (!p.look.on.empty()) {
         drawShape(p.look.on, p.inside(0.2f, 0.15f, 0.6f, 0.6f).square());
     } else if (!drawSymbol(p, p.look.symbol, inner)) {
@@ -369,7 +371,7 @@ void portrait(const Pen& p) {
 
 void hair(const Pen& p) {
     const Color4B c = p.col(0, {120, 70, 40, 255});
-    p.oval(0.5f, 0.55f, 0.5f, 0.45f, p.lined(c));
+    p.oval(0.5f, 0.51f, 0.5f, 0.49f, p.lined(c));
     p.oval(0.1f, 0.75f, 0.1f, 0.25f, p.lined(c));
     p.oval(0.9f, 0.75f, 0.1f, 0.25f, p.lined(c));
     // The face shows through: eyes, brows and lips stay visible under the hair.
@@ -604,16 +606,18 @@ void bubble(const Pen& p) {
 }
 
 void water(const Pen& p) {
+    // A pool of water with ripples; the frames of a pour move the ripples.
     const Color4B c = p.col(0, {110, 190, 250, 160});
-    const float phase = static_cast<float>(p.number) * 0.8f;
-    std::vector<Vec2> pts;
-    for (int i = 0; i <= 12; ++i) {
-        const float t = i / 12.0f;
-        pts.push_back(p.at(t, 0.2f + 0.08f * std::sin(t * 2 * kPi * 2 + phase)));
+    p.oval(0.5f, 0.5f, 0.48f, 0.44f, Paint{c, shade(c, 0.6f), std::max(1.0f, p.line * 0.5f)});
+    const float phase = static_cast<float>(p.number % 2) * 0.08f;
+    for (int i = 0; i < 2; ++i) {
+        const float y = 0.38f + i * 0.24f;
+        for (int k = 0; k < 3; ++k) {
+            const float x = 0.22f + phase + k * 0.2f;
+            p.stick(x, y, x + 0.08f, y - 0.05f, 0.025f, Pen::flat(withAlpha(kWhite, 170)));
+            p.stick(x + 0.08f, y - 0.05f, x + 0.16f, y, 0.025f, Pen::flat(withAlpha(kWhite, 170)));
+        }
     }
-    pts.push_back(p.at(1, 0.95f));
-    pts.push_back(p.at(0, 0.95f));
-    p.canvas.polygon(pts, Paint{c, shade(c, 0.6f), std::max(1.0f, p.line * 0.5f)});
 }
 
 void ring(const Pen& p) {
