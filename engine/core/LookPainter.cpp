@@ -141,6 +141,17 @@ void room(const Pen& p) {
     p.rect(0, 0.71f, 1, 0.02f, 0, Pen::flat(shade(floor, 0.8f)));
 }
 
+// The clinic room: the room with the wall cabinet on the right, whose open
+// middle is where the tools go back (x 575..745, y 630..770 of the room).
+void clinicRoom(const Pen& p) {
+    room(p);
+    const Color4B wood{236, 244, 250, 255};
+    p.rect(0.749f, 0.248f, 0.221f, 0.137f, 0.02f, p.lined(wood));
+    p.rect(0.765f, 0.262f, 0.189f, 0.104f, 0.015f, Pen::flat(shade(wood, 0.78f)));
+    p.rect(0.765f, 0.352f, 0.189f, 0.014f, 0, p.thin(shade(wood, 0.6f)));
+    p.rect(0.84f, 0.226f, 0.04f, 0.03f, 0, Pen::flat({232, 72, 80, 255}));
+}
+
 void doorway(const Pen& p) {
     const Color4B front = p.col(0, {120, 190, 230, 255});
     p.rect(0, 0, 1, 1, 0, Pen::flat(front));
@@ -776,17 +787,17 @@ void scanLine(const Pen& p) {
 
 // ---- the clinic --------------------------------------------------------
 
+// The patient chair from the front, as the clinic room shows it: a tall
+// back with its headrest, the long seat below, on a pole and a foot. The
+// back and seat sit right of the middle, where the room soaps and sews them.
 void chair(const Pen& p) {
     const Color4B c = p.col(0, {90, 180, 220, 255});
-    p.rect(0.44f, 0.72f, 0.12f, 0.2f, 0.1f, p.lined(kMetal));
-    p.rect(0.2f, 0.9f, 0.6f, 0.08f, 0.4f, p.lined(kMetal));
-    p.poly({{0.12f, 0.1f},
-            {0.3f, 0.05f},
-            {0.42f, 0.55f},
-            {0.9f, 0.55f},
-            {0.95f, 0.75f},
-            {0.3f, 0.75f}},
-           p.lined(c));
+    p.rect(0.58f, 0.88f, 0.1f, 0.08f, 0, p.lined(kMetal));
+    p.rect(0.4f, 0.94f, 0.46f, 0.05f, 0.4f, p.lined(kMetal));
+    p.rect(0.3f, 0.5f, 0.66f, 0.4f, 0.12f, p.lined(shade(c, 0.85f)));
+    p.rect(0.34f, 0.06f, 0.58f, 0.5f, 0.14f, p.lined(c));
+    p.rect(0.5f, 0.01f, 0.26f, 0.08f, 0.3f, p.lined(c));
+    p.rect(0.26f, 0.44f, 0.08f, 0.2f, 0.3f, p.lined(kMetal));
 }
 
 void machine(const Pen& p) {
@@ -849,9 +860,18 @@ void bin(const Pen& p) {
                 Pen::flat(shade(c, 0.7f)));
 }
 
+// Held at the top of its pole, leaning so the head sweeps down and left.
 void mop(const Pen& p) {
-    p.stick(0.5f, 0.02f, 0.5f, 0.7f, 0.04f, p.lined({180, 120, 70, 255}));
-    p.rect(0.2f, 0.68f, 0.6f, 0.3f, 0.2f, p.lined(p.col(0, {120, 200, 240, 255})));
+    p.stick(0.75f, 0.02f, 0.24f, 0.84f, 0.04f, p.lined({180, 120, 70, 255}));
+    p.rect(0.01f, 0.78f, 0.46f, 0.21f, 0.2f, p.lined(p.col(0, {120, 200, 240, 255})));
+}
+
+// A sewing needle from its eye at the top right to its point at the bottom
+// left, with a loop of thread.
+void needle(const Pen& p) {
+    p.stick(0.86f, 0.14f, 0.98f, 0.5f, 0.04f, p.lined(p.col(1, {230, 80, 90, 255})));
+    p.stick(0.9f, 0.1f, 0.05f, 0.95f, 0.06f, p.lined(p.col(0, kMetal)));
+    p.oval(0.86f, 0.14f, 0.05f, 0.05f, p.thin(kWhite));
 }
 
 void garbage(const Pen& p) {
@@ -1160,6 +1180,7 @@ const std::map<std::string, ShapeFn, std::less<>>& shapeTable() {
         {"magnifier", magnifier},
         {"mixer", mixer},
         {"mop", mop},
+        {"needle", needle},
         {"mouth", mouth},
         {"mouthback", mouthBack},
         {"openface", openFace},
@@ -1177,6 +1198,7 @@ const std::map<std::string, ShapeFn, std::less<>>& shapeTable() {
         {"pupils", pupils},
         {"ring", ring},
         {"room", room},
+        {"clinicroom", clinicRoom},
         {"roundbutton", roundButton},
         {"scanline", scanLine},
         {"scraper", scraper},

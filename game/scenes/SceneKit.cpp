@@ -45,6 +45,11 @@ Sprite* addSprite(Node& parent, const std::string& picture, Vec2 at, float scale
     return s;
 }
 
+Sprite* stretched(Sprite* sprite) {
+    sprite->setScale(design::xFactor(), design::yFactor());
+    return sprite;
+}
+
 ParticleSystem* addParticles(Node& parent, const std::string& file, Vec2 at, float duration,
                              int z) {
     auto system = ParticleSystem::create(file);

@@ -36,6 +36,8 @@ N* hidden(N* node) {
     node->setVisible(false);
     return node;
 }
+// The same picture stretched with the window: x factor across, y factor up.
+eng::Sprite* stretched(eng::Sprite* sprite);
 // A particle file at a point in the parent's space, at scale 1.
 eng::ParticleSystem* addParticles(eng::Node& parent, const std::string& file, eng::Vec2 at,
                                   float duration, int z);

@@ -1,4 +1,5 @@
 // The treatment scenes by class name.
+#include "scenes/ClinicCleaning.h"
 #include "scenes/TonsilView.h"
 #include "scenes/braces_view.h"
 #include "scenes/brushing_view.h"
@@ -18,4 +19,5 @@ void addTreatmentScreens(ScreenTable& table) {
     table["root_canel"] = [] { return root_canel::createScene(); };
     table["toung_clean"] = [] { return toung_clean::createScene(); };
     table["TonsilView"] = [] { return TonsilView::createScene(); };
+    table["ClinicCleaning"] = [] { return ClinicCleaning::createScene(); };
 }
