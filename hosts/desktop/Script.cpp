@@ -123,6 +123,18 @@ std::optional<std::string> check(Command& c) {
             return "reward takes loaded, failed or earned";
         return std::nullopt;
     }
+    if (c.name == "wait-for") {
+        if (c.args.size() != 3 || c.args[0] != "scene")
+            return "wait-for takes scene, a class and the most seconds to wait";
+        auto most = number(c.args[2]);
+        if (!most || *most < 0) return "wait-for: '" + c.args[2] + "' is not a time";
+        c.numbers.push_back(*most);
+        return std::nullopt;
+    }
+    if (c.name == "include") {
+        if (c.args.size() != 1) return "include takes one file";
+        return std::nullopt;
+    }
     if (c.name == "screenshot") {
         if (c.args.size() != 1) return "screenshot takes one path";
         return std::nullopt;
@@ -147,13 +159,17 @@ Script parse(const std::string& text) {
         if (!(words >> c.name)) continue;
         for (std::string w; words >> w;) c.args.push_back(w);
         if (auto problem = check(c)) {
-            result.error = ParseError{lineNo, *problem};
+            result.error = ParseError{lineNo, *problem, {}};
             result.commands.clear();
             return result;
         }
         result.commands.push_back(std::move(c));
     }
     return result;
+}
+
+std::string where(int line, const std::string& file) {
+    return (file.empty() ? "script" : "script " + file) + " line " + std::to_string(line);
 }
 
 }  // namespace script

@@ -13,11 +13,13 @@ struct Command {
     std::string name;               // the command word, e.g. "tap", "expect"
     std::vector<std::string> args;  // the rest of the line, split on blanks
     std::vector<double> numbers;    // the numeric arguments, for commands that take them
+    std::string file;               // the included file it comes from; empty for the script itself
 };
 
 struct ParseError {
     int line = 0;
     std::string message;
+    std::string file;  // as in Command
 };
 
 struct Script {
@@ -26,5 +28,9 @@ struct Script {
 };
 
 Script parse(const std::string& text);
+
+// Where a command stands, for messages: "script line 3", or
+// "script steps/level1.steps line 3" for an included file.
+std::string where(int line, const std::string& file);
 
 }  // namespace script

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "AdHost.h"
+#include "ScriptInclude.h"
 #include "core/AudioEngine.h"
 #include "core/Director.h"
 #include "core/MemoryKeyValueStore.h"
@@ -91,7 +92,7 @@ ScriptRunner::~ScriptRunner() {
 }
 
 void ScriptRunner::fail(const Command& c, const std::string& message) {
-    std::fprintf(err_, "script line %d: %s\n", c.line, message.c_str());
+    std::fprintf(err_, "%s: %s\n", script::where(c.line, c.file).c_str(), message.c_str());
 }
 
 void ScriptRunner::prepareEngine() {
@@ -318,6 +319,19 @@ ScriptRunner::Outcome ScriptRunner::execute(const Command& c) {
         return setVariable(c);
     } else if (n == "wait") {
         tick(static_cast<int>(std::lround(v[0] * 60.0)));
+    } else if (n == "wait-for") {
+        // Time goes on until the scene runs and its fade is over, so what
+        // follows starts on the first frame the scene takes touches, however
+        // long the screen before took.
+        const auto running = [&c] {
+            const Director& d = Director::instance();
+            const Scene* s = d.runningScene();
+            return s && s->className() == c.args[1] && !d.inTransition();
+        };
+        for (long most = std::lround(v[0] * 60.0); most > 0 && !running(); --most) tick();
+        Command check = c;
+        check.args.pop_back();
+        return expect(check);
     } else if (n == "down" || n == "move" || n == "up") {
         const int phase = n == "down" ? 0 : n == "move" ? 1 : 2;
         touch(phase, v[0], v[1]);
@@ -354,7 +368,8 @@ ScriptRunner::Outcome ScriptRunner::execute(const Command& c) {
 
 int ScriptRunner::run(const script::Script& s) {
     if (s.error) {
-        std::fprintf(err_, "script line %d: %s\n", s.error->line, s.error->message.c_str());
+        std::fprintf(err_, "%s: %s\n", script::where(s.error->line, s.error->file).c_str(),
+                     s.error->message.c_str());
         return 2;
     }
     for (const Command& c : s.commands) {
@@ -380,6 +395,19 @@ int runScriptFile(const std::string& path, std::FILE* out, std::FILE* err) {
     }
     std::stringstream text;
     text << in.rdbuf();
+    const script::FileReader read = [](const std::string& file, std::string& content,
+                                       std::string& problem) {
+        std::ifstream f(file, std::ios::binary);
+        if (!f) {
+            problem = "cannot read " + file;
+            return false;
+        }
+        std::stringstream all;
+        all << f.rdbuf();
+        content = all.str();
+        return true;
+    };
     ScriptRunner runner(out, err);
-    return runner.run(script::parse(text.str()));
+    return runner.run(
+        script::withIncludes(script::parse(text.str()), script::folderOf(path), read));
 }
