@@ -387,7 +387,8 @@ int ScriptRunner::run(const script::Script& s) {
     return 0;
 }
 
-int runScriptFile(const std::string& path, std::FILE* out, std::FILE* err) {
+int runScriptFile(const std::string& path, std::FILE* out, std::FILE* err,
+                  const std::function<void(ScriptRunner&)>& prepare) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         std::fprintf(err, "cannot read script %s\n", path.c_str());
@@ -408,6 +409,7 @@ int runScriptFile(const std::string& path, std::FILE* out, std::FILE* err) {
         return true;
     };
     ScriptRunner runner(out, err);
+    if (prepare) prepare(runner);
     return runner.run(
         script::withIncludes(script::parse(text.str()), script::folderOf(path), read));
 }

@@ -68,5 +68,8 @@ class ScriptRunner {
     std::function<std::unique_ptr<eng::Renderer>()> rendererFactory_;
 };
 
-// Reads FILE, parses and runs it; the `dentist --headless --script` entry.
-int runScriptFile(const std::string& path, std::FILE* out = stdout, std::FILE* err = stderr);
+// Reads FILE with the files it includes, parses and runs it; the `dentist
+// --headless --script` entry. `prepare` may set the runner up first (a
+// renderer for screenshots).
+int runScriptFile(const std::string& path, std::FILE* out = stdout, std::FILE* err = stderr,
+                  const std::function<void(ScriptRunner&)>& prepare = {});

@@ -29,17 +29,9 @@ int usage() {
 }
 
 int runRendered(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "cannot read script %s\n", path.c_str());
-        return 2;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
     OffscreenRender offscreen;
-    ScriptRunner runner;
-    offscreen.attach(runner);
-    return runner.run(script::parse(text.str()));
+    return runScriptFile(path, stdout, stderr,
+                         [&offscreen](ScriptRunner& runner) { offscreen.attach(runner); });
 }
 
 }  // namespace
