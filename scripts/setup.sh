@@ -3,7 +3,9 @@
 # the compilers and test libraries, and for the window SDL2 with its image,
 # mixer and font parts, OpenGL ES 2 and EGL (Mesa draws in software where
 # there is no GPU, and offscreen where there is no display), DejaVu Sans, and a
-# virtual X display for the test that plays in a real window.
+# virtual X display for the test that plays in a real window; for the web
+# page Debian's emscripten with the headers it compiles (rapidxml, stb), and
+# Chromium with python3-websocket for the test that plays it in a browser.
 set -euo pipefail
 
 packages=(
@@ -15,6 +17,7 @@ packages=(
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
     libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri fonts-dejavu-core
     xvfb xauth
+    emscripten librapidxml-dev libstb-dev chromium python3-websocket
 )
 
 missing=()
