@@ -14,8 +14,10 @@ Exit status 0 passed, 1 failed, 77 skipped (no Chromium, no websocket
 module, or no built page)."""
 import argparse
 import base64
+import math
 import os
 import shutil
+import struct
 import subprocess
 import sys
 import zlib
@@ -138,6 +140,35 @@ class Player:
             raise RuntimeError(f"the browser test cannot play '{' '.join(c)}'")
 
 
+def beep_wav(seconds=0.2, rate=8000):
+    """A short tone as a 16-bit mono WAV: a sound file the browser can decode."""
+    samples = b"".join(struct.pack("<h", int(8000 * math.sin(2 * math.pi * 440 * i / rate)))
+                       for i in range(int(seconds * rate)))
+    header = struct.pack("<4sI4s4sIHHIIHH4sI", b"RIFF", 36 + len(samples), b"WAVE", b"fmt ", 16,
+                         1, 1, rate, rate * 2, 2, 16, b"data", len(samples))
+    return header + samples
+
+
+def give_sound_files(browser, assets, trace):
+    """Every sound the trace plays gets a file on the page, so Web Audio has
+    something to decode and start."""
+    names = set()
+    for line in trace:
+        words = line.split()
+        if words[1] == "sound":
+            names.add(words[2])
+        elif words[1:3] == ["music", "play"]:
+            names.add(words[3])
+    names = sorted(names)
+    wav = base64.b64encode(beep_wav()).decode()
+    browser.evaluate(f"""(function () {{
+        const bytes = Uint8Array.from(atob("{wav}"), c => c.charCodeAt(0));
+        Module.FS.mkdirTree("{assets}/sounds");
+        for (const name of {names!r}) Module.FS.writeFile("{assets}/sounds/" + name, bytes);
+    }})()""")
+    return names
+
+
 def png_pixels(data):
     """(width, height, rows of RGBA bytes) of an 8-bit RGB or RGBA PNG."""
     assert data[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG"
@@ -234,6 +265,8 @@ def main():
     os.makedirs(args.work)
     log = open(os.path.join(args.work, "chromium.log"), "w")
     here = os.path.dirname(os.path.abspath(__file__))
+    # The page holds the asset folder at the path it was built from.
+    assets = os.path.normpath(os.path.join(here, "../../assets"))
     server = subprocess.Popen(
         [sys.executable, os.path.join(here, "../../scripts/serve_web.py"), args.page],
         stdout=subprocess.PIPE, stderr=log, stdin=subprocess.DEVNULL, text=True)
@@ -257,9 +290,18 @@ def main():
             browser.wait_for("typeof Module !== 'undefined' && Module.dentistReady === true")
             first_frame = browser.evaluate("Module.dentistFirstFrameMs || 0")
             print(f"{name}: the first frame came {first_frame:.0f} ms after the page began to load")
+            give_sound_files(browser, assets, expected)
+            started = browser.evaluate("Module.dentistSound.started()")
             player = Player(browser, args.work)
             for c in commands:
                 player.play(c)
+            # The first click let sound start, and what was played was heard.
+            audio = browser.evaluate("Module.dentistSound.state()")
+            started = browser.evaluate("Module.dentistSound.started()") - started
+            print(f"{name}: Web Audio {audio}, {started} sounds started")
+            if audio != "running" or started == 0:
+                print(f"{name}: the page played no sound")
+                passed = False
             # What was kept must be in the browser's storage before the next visit.
             browser.wait_for("!Module.dentistStoreBusy()")
             got = trace_lines(browser.console_lines())

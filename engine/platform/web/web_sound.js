@@ -9,6 +9,7 @@ Module.dentistSound = (function () {
     let music = null;
     let effectsGain = 1;
     let musicGain = 1;
+    let started = 0;
 
     function load(path) {
         if (!decoded.has(path)) {
@@ -54,6 +55,7 @@ Module.dentistSound = (function () {
         source.start(0, offset);
         voice.startedAt = context.currentTime - offset / voice.rate;
         voice.source = source;
+        ++started;
     }
 
     function halt(voice) {
@@ -97,6 +99,8 @@ Module.dentistSound = (function () {
             if (context.state === "suspended") context.resume();
         },
         state() { return context ? context.state : "locked"; },
+        // How many times a sound has started playing, for the browser test.
+        started() { return started; },
         musicPlay(path, loop) {
             stop(music);
             music = voiceFor(0, path, loop, 1, 0, 1);
