@@ -58,12 +58,7 @@ eng::RgbaImage CanvasLookText::caption(const std::string& utf8, int pixelHeight)
 
 eng::RgbaImage CanvasLookText::symbol(const std::string& utf8, int pixelHeight) {
     eng::RgbaImage img = web::rasterize(utf8, pixelHeight, eng::TextAlign::Left, kEmoji);
-    // A glyph without a colour emoji comes out as a grey box or outline.
-    bool coloured = false;
-    for (size_t i = 0; i + 3 < img.pixels.size() && !coloured; i += 4)
-        coloured = img.pixels[i + 3] > 128 &&
-                   (img.pixels[i] != img.pixels[i + 1] || img.pixels[i + 1] != img.pixels[i + 2]);
-    return coloured ? img : eng::RgbaImage{};
+    return eng::hasColour(img) ? img : eng::RgbaImage{};
 }
 
 }  // namespace web

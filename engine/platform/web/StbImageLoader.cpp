@@ -2,7 +2,6 @@
 
 #define STBI_ONLY_PNG
 #define STBI_ONLY_JPEG
-#define STBI_NO_STDIO_WARNINGS
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
 
@@ -18,18 +17,9 @@ void* StbImageLoader::load(const std::filesystem::path& file) {
     int w = 0, h = 0, channels = 0;
     stbi_uc* rgba = stbi_load(file.c_str(), &w, &h, &channels, 4);
     if (!rgba) return nullptr;
-    void* handle = upload_ ? upload_(w, h, rgba) : nullptr;
+    void* handle = upload(w, h, rgba);
     stbi_image_free(rgba);
     return handle;
-}
-
-void* StbImageLoader::loadPixels(const eng::RgbaImage& image) {
-    if (!upload_ || image.empty()) return nullptr;
-    return upload_(image.width, image.height, image.pixels.data());
-}
-
-void StbImageLoader::release(void* handle) {
-    if (handle && release_) release_(handle);
 }
 
 }  // namespace web
