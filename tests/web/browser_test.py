@@ -50,11 +50,14 @@ def trace_lines(lines):
 
 
 def headless_trace(dentist, script, folder):
-    run = subprocess.run([dentist, "--headless", "--script", script], cwd=folder,
-                         capture_output=True, text=True, timeout=300)
-    if run.returncode != 0:
-        raise RuntimeError(f"{script} fails on the headless host:\n{run.stdout}{run.stderr}")
-    return trace_lines(run.stdout.splitlines())
+    """The headless host's trace; drawn offscreen where the machine can, so its
+    screenshots land in `folder` for the page's to be held against."""
+    for extra in (["--render"], []):
+        run = subprocess.run([dentist, "--headless", *extra, "--script", script], cwd=folder,
+                             capture_output=True, text=True, timeout=300)
+        if run.returncode == 0:
+            return trace_lines(run.stdout.splitlines())
+    raise RuntimeError(f"{script} fails on the headless host:\n{run.stdout}{run.stderr}")
 
 
 def page_address(base, commands):
@@ -131,9 +134,10 @@ class Player:
         elif n == "screenshot":
             shot = self.browser.call("Page.captureScreenshot", format="png")
             data = base64.b64decode(shot["data"])
-            with open(os.path.join(self.folder, a[0]), "wb") as f:
+            with open(os.path.join(self.folder, "page-" + a[0]), "wb") as f:
                 f.write(data)
             check_picture(a[0], data)
+            check_same_as_desktop(a[0], data, os.path.join(self.folder, a[0]))
         elif n in ("launch", "seed", "ads", "store", "expect", "dump"):
             pass  # the address and the kept store say these; the headless run checks
         else:
@@ -221,6 +225,28 @@ def check_picture(name, data):
           f"{100 * commonest // total}% of it")
     if len(counts) < 64 or commonest > 0.6 * total:
         raise RuntimeError(f"{name} does not show the game")
+
+
+def check_same_as_desktop(name, data, desktop_file):
+    """The page draws what the desktop's renderer draws offscreen, but for
+    the edges of text the two hosts' fonts smooth each their own way."""
+    if not os.path.isfile(desktop_file):
+        print(f"{name}: no offscreen drawing on this machine to compare with")
+        return
+    w1, h1, c1, page = png_pixels(data)
+    with open(desktop_file, "rb") as f:
+        w2, h2, c2, desktop = png_pixels(f.read())
+    if (w1, h1) != (w2, h2):
+        raise RuntimeError(f"{name} is {w1}x{h1} on the page, {w2}x{h2} on the desktop")
+    differing = 0
+    for a, b in zip(page, desktop):
+        for x in range(w1):
+            if sum(abs(a[x * c1 + k] - b[x * c2 + k]) for k in range(3)) > 60:
+                differing += 1
+    share = differing / (w1 * h1)
+    print(f"{name}: {100 * share:.2f}% of its pixels differ from the desktop's drawing")
+    if share > 0.02:
+        raise RuntimeError(f"{name} is not what the desktop draws")
 
 
 def compare(name, expected, got):
