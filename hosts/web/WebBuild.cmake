@@ -16,10 +16,6 @@ endforeach()
 set(DENTIST_STB_INCLUDE ${DENTIST_DEBIAN_HEADERS})
 
 add_compile_options("SHELL:-include ${PROJECT_SOURCE_DIR}/engine/platform/web/compat/float_from_chars.h")
-# One parse error in a particle file must stay an error, not an abort.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
-
 add_library(pugixml_over_rapidxml INTERFACE)
 target_include_directories(pugixml_over_rapidxml SYSTEM INTERFACE
     ${PROJECT_SOURCE_DIR}/engine/platform/web/pugixml ${DENTIST_DEBIAN_HEADERS})

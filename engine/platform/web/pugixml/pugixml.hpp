@@ -1,15 +1,26 @@
 // The part of pugixml's interface the engine reads particle files with,
 // over rapidxml. Debian packages pugixml only as a native library, while
 // rapidxml comes as headers that emscripten can compile, so the web build
-// parses with rapidxml behind the names the engine already uses.
+// parses with rapidxml behind the names the engine already uses. rapidxml
+// reports malformed text through parse_error_handler, which must not
+// return: it jumps back to load_buffer, so the web build needs no C++
+// exceptions (a sixth of its code).
 #pragma once
 
+#define RAPIDXML_NO_EXCEPTIONS
 #include <rapidxml/rapidxml.hpp>
 
+#include <csetjmp>
 #include <cstddef>
+#include <cstdlib>
 #include <string>
 
 namespace pugi {
+
+namespace detail {
+// Where a parse that fails goes back to; null outside load_buffer.
+inline std::jmp_buf* parseFailure = nullptr;
+}  // namespace detail
 
 enum xml_node_type { node_null, node_document, node_element, node_pcdata, node_other };
 
@@ -74,11 +85,17 @@ class xml_document : public xml_node {
         text_.assign(static_cast<const char*>(contents), size);
         doc_.clear();
         node_ = nullptr;
-        try {
-            doc_.parse<rapidxml::parse_default>(text_.data());
-        } catch (const rapidxml::parse_error&) {
+        std::jmp_buf failed;
+        detail::parseFailure = &failed;
+        // Nothing between here and the handler's jump owns anything that needs
+        // destroying: rapidxml's nodes live in the document's pool.
+        if (setjmp(failed) != 0) {
+            detail::parseFailure = nullptr;
+            doc_.clear();
             return {};
         }
+        doc_.parse<rapidxml::parse_default>(text_.data());
+        detail::parseFailure = nullptr;
         node_ = &doc_;
         return {true};
     }
@@ -89,3 +106,10 @@ class xml_document : public xml_node {
 };
 
 }  // namespace pugi
+
+// rapidxml's one way to report a malformed document; declared by rapidxml,
+// defined once here for every source that includes this header.
+inline void rapidxml::parse_error_handler(const char* /*what*/, void* /*where*/) {
+    if (pugi::detail::parseFailure) std::longjmp(*pugi::detail::parseFailure, 1);
+    std::abort();
+}
