@@ -1,7 +1,8 @@
 // Sound for the game through Web Audio, called by WebAudioEngine. Files are
 // read from the page's preloaded files and decoded once. The context is made
 // on the first press on the page, as browsers allow; effects asked for before
-// then are dropped, the music starts with it.
+// then are dropped, the music starts with it. While the tab is hidden the
+// context is suspended.
 Module.dentistSound = (function () {
     let context = null;
     const decoded = new Map();  // path -> Promise of an AudioBuffer or null
@@ -99,6 +100,11 @@ Module.dentistSound = (function () {
             if (context.state === "suspended") context.resume();
         },
         state() { return context ? context.state : "locked"; },
+        hidden(yes) {
+            if (!context) return;
+            if (yes) context.suspend();
+            else context.resume();
+        },
         // How many times a sound has started playing, for the browser test.
         started() { return started; },
         musicPlay(path, loop) {
@@ -130,3 +136,5 @@ Module.dentistSound = (function () {
     };
 })();
 Module.dentistAudioUnlock = () => Module.dentistSound.unlock();
+// A hidden tab is the game in the background: its sound waits with it.
+document.addEventListener("visibilitychange", () => Module.dentistSound.hidden(document.hidden));
