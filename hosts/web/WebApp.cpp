@@ -172,20 +172,12 @@ void frame() {
 
 void onEvent(const web::HostEvent& e) {
     Director& d = Director::instance();
-    AdOverlay& overlay = *game->overlay;
     switch (e.kind) {
         case web::HostEvent::Kind::Touch:
-            if (overlay.cardUp()) {
-                if (e.phase == eng::TouchPhase::Began) overlay.press(e.pixels, d.frameSize());
-            } else {
-                d.touchWindow(e.phase, e.pixels);
-            }
+            game->overlay->touch(e.phase, e.pixels);
             break;
         case web::HostEvent::Kind::Back:
-            if (!overlay.cardUp()) {
-                d.key(eng::KeyCode::Back, true);
-                d.key(eng::KeyCode::Back, false);
-            }
+            game->overlay->back();
             break;
         case web::HostEvent::Kind::Background:
             game->hidden = true;
