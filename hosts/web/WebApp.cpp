@@ -93,10 +93,13 @@ struct WebGame {
     bool ended = false;
     bool storeWritten = false;
     bool firstFrameShown = false;
+    // With the test clock a frame is drawn only after time has passed.
+    bool stepped = true;
     double last = 0;
     double accumulated = 0;
 };
 
+// The game lives as long as the page does.
 WebGame* game = nullptr;
 
 void fitToPage() {
@@ -167,7 +170,9 @@ void frame() {
         }
     }
     keepStore();
-    if (!game->ended) draw();
+    if (game->ended || (game->testClock && !game->stepped)) return;
+    game->stepped = false;
+    draw();
 }
 
 void onEvent(const web::HostEvent& e) {
@@ -292,7 +297,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void dentist_step(int steps) {
     }
     game->renderer->setEnabled(true);
     keepStore();
-    if (!game->ended) draw();
+    game->stepped = true;
 }
 
 // A design point in drawing-buffer pixels (top-left origin): axis 0 is x, 1 is y.
