@@ -85,6 +85,12 @@ void LookCanvas::blend(int x, int y, Color4B c, float coverage) {
     const float sa = c.a / 255.0f * coverage;
     if (sa <= 0) return;
     uint8_t* d = &image_.pixels[(static_cast<std::size_t>(y) * image_.width + x) * 4];
+    if (sa >= 1.0f || d[3] == 0) {
+        // Nothing to mix with: most pixels of a picture.
+        d[0] = c.r, d[1] = c.g, d[2] = c.b;
+        d[3] = static_cast<uint8_t>(std::lround(sa * 255));
+        return;
+    }
     const float da = d[3] / 255.0f;
     const float oa = sa + da * (1 - sa);
     if (oa <= 0) return;
@@ -103,23 +109,36 @@ void LookCanvas::cover(const Distance& distance, const Rect& bounds, const Paint
     const int y0 = std::max(0, static_cast<int>(std::floor(bounds.minY() - 2)));
     const int x1 = std::min(image_.width, static_cast<int>(std::ceil(bounds.maxX() + 2)));
     const int y1 = std::min(image_.height, static_cast<int>(std::ceil(bounds.maxY() + 2)));
-    for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) {
-            const float d = distance({x + 0.5f, y + 0.5f});
-            const float coverage = clamp01(0.5f - d);
-            if (coverage <= 0) continue;
-            if (erase) {
-                uint8_t& a =
-                    image_.pixels[(static_cast<std::size_t>(y) * image_.width + x) * 4 + 3];
-                a = static_cast<uint8_t>(std::lround(a * (1 - coverage)));
-                continue;
+    // Blocks of pixels whose middle lies well inside or well outside the shape
+    // are filled or skipped whole; only blocks near an edge are measured pixel
+    // by pixel. The margin allows for distances that are estimates.
+    constexpr int kBlock = 8;
+    const float margin = kBlock * 0.71f * 1.3f + 1.0f;
+    for (int by = y0; by < y1; by += kBlock) {
+        for (int bx = x0; bx < x1; bx += kBlock) {
+            const int ex = std::min(bx + kBlock, x1), ey = std::min(by + kBlock, y1);
+            const float mid = distance({(bx + ex) * 0.5f, (by + ey) * 0.5f});
+            if (mid > margin) continue;
+            const bool solid = mid < -(margin + paint.lineWidth);
+            for (int y = by; y < ey; ++y) {
+                for (int x = bx; x < ex; ++x) {
+                    const float d = solid ? -margin : distance({x + 0.5f, y + 0.5f});
+                    const float coverage = clamp01(0.5f - d);
+                    if (coverage <= 0) continue;
+                    if (erase) {
+                        uint8_t& a =
+                            image_.pixels[(static_cast<std::size_t>(y) * image_.width + x) * 4 + 3];
+                        a = static_cast<uint8_t>(std::lround(a * (1 - coverage)));
+                        continue;
+                    }
+                    Color4B c = paint.fill;
+                    if (paint.lineWidth > 0 && !solid) {
+                        // Outline up to lineWidth inside the edge, then the fill.
+                        c = mix(paint.line, paint.fill, clamp01(-(d + paint.lineWidth) + 0.5f));
+                    }
+                    blend(x, y, c, coverage);
+                }
             }
-            Color4B c = paint.fill;
-            if (paint.lineWidth > 0) {
-                // Outline up to lineWidth inside the edge, then the fill.
-                c = mix(paint.line, paint.fill, clamp01(-(d + paint.lineWidth) + 0.5f));
-            }
-            blend(x, y, c, coverage);
         }
     }
 }
@@ -134,6 +153,24 @@ void LookCanvas::ellipse(Vec2 c, Vec2 r, const Paint& paint) {
 }
 
 void LookCanvas::roundRect(const Rect& box, float radius, const Paint& paint) {
+    if (radius <= 0 && paint.lineWidth <= 0) {
+        // Flat and square (backgrounds, backdrops, stripes): no edge to smooth
+        // but the partly covered border pixels.
+        const int x0 = std::max(0, static_cast<int>(std::floor(box.minX())));
+        const int y0 = std::max(0, static_cast<int>(std::floor(box.minY())));
+        const int x1 = std::min(image_.width, static_cast<int>(std::ceil(box.maxX())));
+        const int y1 = std::min(image_.height, static_cast<int>(std::ceil(box.maxY())));
+        for (int y = y0; y < y1; ++y) {
+            const float cy =
+                std::min(y + 1.0f, box.maxY()) - std::max(static_cast<float>(y), box.minY());
+            for (int x = x0; x < x1; ++x) {
+                const float cx =
+                    std::min(x + 1.0f, box.maxX()) - std::max(static_cast<float>(x), box.minX());
+                blend(x, y, paint.fill, clamp01(cx) * clamp01(cy));
+            }
+        }
+        return;
+    }
     cover([=](Vec2 p) { return roundRectDistance(p, box, radius); }, box, paint, false);
 }
 

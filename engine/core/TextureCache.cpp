@@ -1,7 +1,5 @@
 #include "core/TextureCache.h"
 
-#include "core/LookPainter.h"
-
 #include <array>
 #include <cstdint>
 #include <fstream>

@@ -21,8 +21,7 @@
 #include <vector>
 
 #include "core/AssetCatalog.h"
-#include "core/LookBook.h"
-#include "core/LookText.h"
+#include "core/LookPainter.h"
 #include "core/Math.h"
 
 namespace eng {
@@ -103,14 +102,6 @@ class TextureCache {
     // Called the first time each name turns out to be missing.
     void setMissObserver(MissObserver observer) { missObserver_ = std::move(observer); }
 
-    // The stand-in looks: those under the asset root's "looks" folder unless
-    // set here first.
-    void setLooks(std::unique_ptr<LookBook> looks) {
-        looks_ = std::move(looks);
-        removeAll();
-    }
-    const LookBook& looks();
-
   private:
     struct Entry {
         std::unique_ptr<Texture> texture;
@@ -120,6 +111,8 @@ class TextureCache {
 
     void make(Texture& texture);
     void paintLook(Texture& texture);
+    // The looks under the asset root's "looks" folder, read on first use.
+    const LookBook& looks();
     void releaseHandle(Texture& texture);
     void noteMiss(Entry& entry);
 

@@ -7,6 +7,7 @@
 #include "core/Random.h"
 #include "shell/AppDelegate.h"
 #include "shell/DesignSpace.h"
+#include "shell/Screens.h"
 #include "shell/coin_panal.h"
 
 using namespace eng;
@@ -90,6 +91,27 @@ void TreatmentScene::showHandAfter(float wait) {
     hand_repeat(0);
 }
 
+void TreatmentScene::handOverTo(const std::string& nextClass) {
+    // A pop-up asked for in this same frame (a Levels press ends in one) is
+    // not on the stack yet, and replacing now would replace the pop-up. One
+    // frame later the pop-up is up and this scene's schedules stand still
+    // until it closes.
+    if (Director::instance().hasPendingSceneChange()) {
+        scheduleOnce(
+            "handOverTo", [this, nextClass] { handOverTo(nextClass); }, 0);
+        return;
+    }
+    if (auto next = createScreen(nextClass)) Director::instance().replaceScene(std::move(next));
+}
+
+void TreatmentScene::runHint(ActionPtr cycle) {
+    if (!hand) return;
+    hand->stopAllActions();
+    hand->setPosition(hintStart);
+    hand->setVisible(true);
+    hand->runAction(act::repeatForever(std::move(cycle)));
+}
+
 void TreatmentScene::addHand(Vec2 designPoint, float rotation) {
     hand = add(Sprite::create("Handpuppy.png"), 50);
     hand->setPosition(design::point(designPoint.x, designPoint.y));
@@ -116,13 +138,12 @@ void TreatmentScene::playEffect(const char* file) {
 }
 
 void TreatmentScene::callhandpointer(float) {
-    if (!hand) return;
-    hand->stopAllActions();
-    hand->setPosition(hintStart);
-    hand->setVisible(true);
-    hand->runAction(act::repeatForever(
-        act::seq(act::delay(0.5f), act::moveTo(1.0f, hintEnd), act::delay(0.5f), act::hide(),
-                 act::moveTo(0.1f, hintStart), act::delay(0.5f), act::show())));
+    runHint(handHintCycle());
+}
+
+ActionPtr TreatmentScene::handHintCycle() {
+    return act::seq(act::delay(0.5f), act::moveTo(1.0f, hintEnd), act::delay(0.5f), act::hide(),
+                    act::moveTo(0.1f, hintStart), act::delay(0.5f), act::show());
 }
 
 void TreatmentScene::hand_repeat(float) {
@@ -149,6 +170,16 @@ void TreatmentScene::touch_manage(float) {
 
 ParticleSystem* TreatmentScene::remember(ParticleSystem* system) {
     lastParticles_[system->file()] = system;
+    // A child tapping a tool again and again makes a burst every time; kept
+    // after they end, they would pile up in the layer for as long as the
+    // scene lives.
+    if (system->duration() >= 0) {
+        system->setAutoRemoveOnFinish(true);
+        system->setOnRemoved([this](ParticleSystem& gone) {
+            const auto it = lastParticles_.find(gone.file());
+            if (it != lastParticles_.end() && it->second == &gone) lastParticles_.erase(it);
+        });
+    }
     return system;
 }
 
@@ -193,6 +224,6 @@ void TreatmentScene::end_particle(float) {
     addBurst("okicon.plist", {392, 512}, 5.0f, 10);
     addBurst("effect_juqing01_star01.plist", {512, 512}, ParticleConfig::kEndless, 10);
     addBurst("effect_juqing03_star01.plist", {377, 427}, 5.0f, 10);
-    playEffect("Claping.mp3");
-    playEffect("cheer.mp3");
+    for (const std::string& sound : table_.endSounds)
+        Director::instance().audio().playEffect(sound);
 }

@@ -1,7 +1,8 @@
 // The audio engine on the web: the headless engine's state and ids, with
 // every call also played through Web Audio (web_sound.js). Sound files are
-// looked up under the asset root ("sounds/" first) in the page's preloaded
-// files; a missing file is silence and play goes on. Browsers start sound only
+// looked up in the page's preloaded asset folder as the desktop's mixer looks
+// ("sounds/", the folder itself, then the stand-ins in "sounds/stand-in/");
+// a missing file is silence and play goes on. Browsers start sound only
 // after the first press on the page; music asked for before then starts with it.
 #pragma once
 
