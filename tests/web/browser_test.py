@@ -154,8 +154,10 @@ def beep_wav(seconds=0.2, rate=8000):
 
 
 def give_sound_files(browser, assets, trace):
-    """Every sound the trace plays gets a file on the page, so Web Audio has
-    something to decode and start."""
+    """Every sound the trace plays that has no file on the page (neither the
+    studio's nor a stand-in) gets a short tone, so Web Audio always has
+    something to decode and start; the files that are there are played as
+    they are."""
     names = set()
     for line in trace:
         words = line.split()
@@ -163,14 +165,17 @@ def give_sound_files(browser, assets, trace):
             names.add(words[2])
         elif words[1:3] == ["music", "play"]:
             names.add(words[3])
-    names = sorted(names)
     wav = base64.b64encode(beep_wav()).decode()
-    browser.evaluate(f"""(function () {{
+    return browser.evaluate(f"""(function () {{
         const bytes = Uint8Array.from(atob("{wav}"), c => c.charCodeAt(0));
-        Module.FS.mkdirTree("{assets}/sounds");
-        for (const name of {names!r}) Module.FS.writeFile("{assets}/sounds/" + name, bytes);
+        const root = "{assets}";
+        const has = name => [root + "/sounds/", root + "/", root + "/sounds/stand-in/"]
+            .some(dir => Module.FS.analyzePath(dir + name).exists);
+        const missing = {sorted(names)!r}.filter(name => !has(name));
+        Module.FS.mkdirTree(root + "/sounds");
+        for (const name of missing) Module.FS.writeFile(root + "/sounds/" + name, bytes);
+        return missing.length;
     }})()""")
-    return names
 
 
 def png_pixels(data):
@@ -316,7 +321,7 @@ def main():
             browser.wait_for("typeof Module !== 'undefined' && Module.dentistReady === true")
             first_frame = browser.evaluate("Module.dentistFirstFrameMs || 0")
             print(f"{name}: the first frame came {first_frame:.0f} ms after the page began to load")
-            give_sound_files(browser, assets, expected)
+            toned = give_sound_files(browser, assets, expected)
             started = browser.evaluate("Module.dentistSound.started()")
             player = Player(browser, args.work)
             for c in commands:
@@ -324,7 +329,8 @@ def main():
             # The first click let sound start, and what was played was heard.
             audio = browser.evaluate("Module.dentistSound.state()")
             started = browser.evaluate("Module.dentistSound.started()") - started
-            print(f"{name}: Web Audio {audio}, {started} sounds started")
+            print(f"{name}: Web Audio {audio}, {started} sounds started "
+                  f"({toned} of them without a file were given a tone)")
             if audio != "running" or started == 0:
                 print(f"{name}: the page played no sound")
                 passed = False
