@@ -268,6 +268,24 @@ def compare(name, expected, got):
     return False
 
 
+def plays_on_its_own_clock(browser, base):
+    """Without the test clock the browser's frames move the game on: the
+    splash's once-a-second banner check comes round."""
+    browser.console_lines()
+    browser.call("Page.navigate", url=f"{base}?ad=banner=0&ad=interstitial=never")
+    browser.wait_for("typeof Module !== 'undefined' && Module.dentistReady === true")
+    seen = []
+
+    def game_time_passed():
+        browser.evaluate("0")  # the console's messages come in with an answer
+        seen.extend(trace_lines(browser.console_lines()))
+        return any(float(line.split()[0]) >= 1.0 for line in seen)
+
+    browser.wait_until(game_time_passed, seconds=60, what="a second of game time")
+    print(f"own clock: the game reached {seen[-1].split()[0]} s on the browser's frames")
+    return True
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--chromium", required=True)
@@ -340,6 +358,7 @@ def main():
             with open(os.path.join(args.work, name + ".page.trace"), "w") as f:
                 f.write("\n".join(got) + "\n")
             passed = compare(name, expected, got) and passed
+        passed = plays_on_its_own_clock(browser, base) and passed
     except Exception as e:
         print(f"failed: {e}")
         passed = False

@@ -93,12 +93,16 @@ class Browser:
         return result.get("result", {}).get("value")
 
     def wait_for(self, expression, seconds=60):
+        self.wait_until(lambda: self.evaluate(expression), seconds, expression)
+
+    def wait_until(self, condition, seconds=60, what="what was waited for"):
+        """Polls `condition` (which may talk to the page) until it holds."""
         deadline = time.monotonic() + seconds
         while time.monotonic() < deadline:
-            if self.evaluate(expression):
+            if condition():
                 return
             time.sleep(0.05)
-        raise RuntimeError(f"the page never had {expression}")
+        raise RuntimeError(f"the page never had {what}")
 
     def console_lines(self):
         """What the page wrote with console.log and friends, in order; read once."""
