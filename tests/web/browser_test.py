@@ -282,7 +282,9 @@ def plays_on_its_own_clock(browser, base):
         return any(float(line.split()[0]) >= 1.0 for line in seen)
 
     browser.wait_until(game_time_passed, seconds=60, what="a second of game time")
-    print(f"own clock: the game reached {seen[-1].split()[0]} s on the browser's frames")
+    first_frame = browser.evaluate("Module.dentistFirstFrameMs || 0")
+    print(f"own clock: the first frame came {first_frame:.0f} ms after the page began to load; "
+          f"the game reached {seen[-1].split()[0]} s on the browser's frames")
     return True
 
 
