@@ -5,7 +5,9 @@
 # there is no GPU, and offscreen where there is no display), DejaVu Sans, and a
 # virtual X display for the test that plays in a real window; sox (with its
 # MP3 writer) and espeak-ng to make the stand-in sounds, which it then makes,
-# and Noto Color Emoji for the stand-in looks' symbols.
+# and Noto Color Emoji for the stand-in looks' symbols; for the web page
+# Debian's emscripten with the headers it compiles (rapidxml, stb), and
+# Chromium with python3-websocket for the test that plays it in a browser.
 set -euo pipefail
 
 packages=(
@@ -18,6 +20,7 @@ packages=(
     libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri fonts-dejavu-core
     xvfb xauth
     sox libsox-fmt-mp3 espeak-ng fonts-noto-color-emoji
+    emscripten librapidxml-dev libstb-dev chromium python3-websocket
 )
 
 missing=()

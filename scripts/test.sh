@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Builds and runs the whole test suite twice: the normal build and the
-# AddressSanitizer + UndefinedBehaviorSanitizer build. Then gives each fuzzer a
-# short run. Set DENTIST_FUZZ_SECONDS=0 to skip the fuzzers.
+# AddressSanitizer + UndefinedBehaviorSanitizer build. The web page is built
+# first, so the normal build's browser test plays the page of these sources.
+# Then gives each fuzzer a short run. Set DENTIST_FUZZ_SECONDS=0 to skip the fuzzers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 ./scripts/setup.sh
 
 jobs=$(nproc)
+echo "== web build ==" >&2
+./scripts/web.sh --build-only
 for preset in default sanitize; do
     echo "== $preset build ==" >&2
     cmake --preset "$preset" >/dev/null

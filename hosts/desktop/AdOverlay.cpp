@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ads/SimulatedAdSdk.h"
+#include "core/Director.h"
 #include "render/gles2/GlesRenderer.h"
 
 using eng::Color4B;
@@ -81,6 +82,20 @@ bool AdOverlay::cardUp() const {
 Rect AdOverlay::completeButton(Size frame) const {
     const float w = frame.width * 0.5f, h = std::max(frame.height * 0.07f, 30.0f);
     return {(frame.width - w) * 0.5f, frame.height * 0.25f, w, h};
+}
+
+void AdOverlay::touch(eng::TouchPhase phase, Vec2 pixels) {
+    eng::Director& d = eng::Director::instance();
+    if (!cardUp())
+        d.touchWindow(phase, pixels);
+    else if (phase == eng::TouchPhase::Began)
+        press(pixels, d.frameSize());
+}
+
+void AdOverlay::back() {
+    if (cardUp()) return;
+    eng::Director::instance().key(eng::KeyCode::Back, true);
+    eng::Director::instance().key(eng::KeyCode::Back, false);
 }
 
 bool AdOverlay::press(Vec2 pixels, Size frame) {

@@ -4,6 +4,7 @@
 // as labelled boxes. Works in window pixels, top-left origin.
 #pragma once
 
+#include "core/Input.h"
 #include "core/Math.h"
 
 class SimulatedAdSdk;
@@ -24,6 +25,10 @@ class AdOverlay {
     bool cardUp() const;
     // A press while a card is up; returns true when the overlay took it.
     bool press(eng::Vec2 pixels, eng::Size frame);
+    // The host's finger (window pixels) and back key: while a card is up a
+    // press goes to the card and the rest is dropped, else all goes to the game.
+    void touch(eng::TouchPhase phase, eng::Vec2 pixels);
+    void back();
 
     void draw(eng::GlesRenderer& renderer, eng::Size frame) const;
 

@@ -147,18 +147,10 @@ int runDesktop(const DesktopOptions& options) {
                     running = false;
                     break;
                 case sdl::HostEvent::Kind::Touch:
-                    if (overlay.cardUp()) {
-                        if (ev.phase == eng::TouchPhase::Began)
-                            overlay.press(ev.pixels, d.frameSize());
-                    } else {
-                        d.touchWindow(ev.phase, ev.pixels);
-                    }
+                    overlay.touch(ev.phase, ev.pixels);
                     break;
                 case sdl::HostEvent::Kind::Back:
-                    if (!overlay.cardUp()) {
-                        d.key(eng::KeyCode::Back, true);
-                        d.key(eng::KeyCode::Back, false);
-                    }
+                    overlay.back();
                     break;
                 case sdl::HostEvent::Kind::Background:
                     focused = false;

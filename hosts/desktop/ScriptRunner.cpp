@@ -26,21 +26,6 @@ using script::Command;
 namespace {
 constexpr float kTick = 1.0f / 60.0f;
 
-std::string sceneEventText(const SceneEvent& e) {
-    switch (e.kind) {
-        case SceneEvent::Kind::Run:
-            return "scene run " + e.className;
-        case SceneEvent::Kind::Replace:
-            return "scene replace " + e.className +
-                   (e.fade > 0 ? " fade " + Trace::seconds(e.fade) : std::string{});
-        case SceneEvent::Kind::Push:
-            return "scene push " + e.className;
-        case SceneEvent::Kind::Pop:
-            return "scene pop";
-    }
-    return "scene";
-}
-
 bool parseBool(const std::string& v, bool& out) {
     if (v == "true" || v == "1") return out = true, true;
     if (v == "false" || v == "0") return out = false, true;
@@ -129,7 +114,7 @@ void ScriptRunner::prepareEngine() {
         [this](const std::string& name) { trace_.event("missing picture " + name); });
     d.particles().setMissObserver(
         [this](const std::string& name) { trace_.event("missing particle " + name); });
-    d.setSceneObserver([this](const SceneEvent& e) { trace_.event(sceneEventText(e)); });
+    d.setSceneObserver([this](const SceneEvent& e) { trace_.event(Trace::sceneText(e)); });
     d.setEndHandler([this] {
         trace_.event("exit");
         exited_ = true;

@@ -15,3 +15,19 @@ std::string Trace::seconds(double s) {
     if (text.find_first_of(".e") == std::string::npos) text += ".0";
     return text;
 }
+
+std::string Trace::sceneText(const eng::SceneEvent& e) {
+    using Kind = eng::SceneEvent::Kind;
+    switch (e.kind) {
+        case Kind::Run:
+            return "scene run " + e.className;
+        case Kind::Replace:
+            return "scene replace " + e.className +
+                   (e.fade > 0 ? " fade " + seconds(e.fade) : std::string{});
+        case Kind::Push:
+            return "scene push " + e.className;
+        case Kind::Pop:
+            return "scene pop";
+    }
+    return "scene";
+}

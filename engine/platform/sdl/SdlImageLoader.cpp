@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <vector>
+
 namespace sdl {
 
 namespace {
@@ -17,7 +19,7 @@ SDL_Surface* decode(const std::filesystem::path& file) {
 }  // namespace
 
 SdlImageLoader::SdlImageLoader(Upload upload, Release release)
-    : upload_(std::move(upload)), release_(std::move(release)) {
+    : GlesImageLoader(std::move(upload), std::move(release)) {
     ready_ = (IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) & IMG_INIT_PNG) != 0;
 }
 
@@ -46,19 +48,10 @@ void* SdlImageLoader::load(const std::filesystem::path& file) {
                        static_cast<const uint8_t*>(s->pixels) + y * s->pitch,
                        static_cast<size_t>(s->w) * 4);
         SDL_UnlockSurface(s);
-        if (upload_) handle = upload_(s->w, s->h, rows.data());
+        handle = upload(s->w, s->h, rows.data());
     }
     SDL_FreeSurface(s);
     return handle;
-}
-
-void* SdlImageLoader::loadPixels(const eng::RgbaImage& image) {
-    if (!upload_ || image.empty()) return nullptr;
-    return upload_(image.width, image.height, image.pixels.data());
-}
-
-void SdlImageLoader::release(void* handle) {
-    if (handle && release_) release_(handle);
 }
 
 bool writePng(const std::string& path, int width, int height, const uint8_t* rgba) {

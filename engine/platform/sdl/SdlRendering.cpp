@@ -1,7 +1,5 @@
 #include "platform/sdl/SdlRendering.h"
 
-#include <algorithm>
-
 #include "core/AssetCatalog.h"
 #include "core/TextureCache.h"
 #include "platform/sdl/SdlImageLoader.h"
@@ -15,14 +13,8 @@ std::unique_ptr<eng::GlesRenderer> createRenderer(const std::filesystem::path& a
 }
 
 void loadImagesWith(eng::TextureCache& cache, eng::GlesRenderer& renderer) {
-    auto loader = std::make_unique<SdlImageLoader>(
-        [&renderer](int w, int h, const uint8_t* rgba) {
-            return renderer.createTexture(w, h, rgba);
-        },
-        [&renderer](void* handle) { renderer.releaseTexture(handle); });
-    // Stand-in looks are painted as finely as the window shows them, up to
-    // twice the design size.
-    loader->setPixelsPerPoint(std::clamp(renderer.pixelsPerPoint(), 1.0f, 2.0f));
+    auto loader = std::make_unique<SdlImageLoader>();
+    loader->uploadTo(renderer);
     loader->setLookText(std::make_unique<TtfLookText>(eng::AssetCatalog::defaultAssetRoot()));
     cache.setImageLoader(std::move(loader));
 }

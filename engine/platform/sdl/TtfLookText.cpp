@@ -96,11 +96,7 @@ eng::RgbaImage TtfLookText::symbol(const std::string& utf8, int /*pixelHeight*/)
     // A glyph the font lacks comes out as an empty box: only colour counts.
     eng::RgbaImage img =
         toImage(TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{255, 255, 255, 255}));
-    bool coloured = false;
-    for (size_t i = 0; i + 3 < img.pixels.size() && !coloured; i += 4)
-        coloured = img.pixels[i + 3] > 128 &&
-                   (img.pixels[i] != img.pixels[i + 1] || img.pixels[i + 1] != img.pixels[i + 2]);
-    return coloured ? img : eng::RgbaImage{};
+    return eng::hasColour(img) ? img : eng::RgbaImage{};
 }
 
 }  // namespace sdl

@@ -1,0 +1,51 @@
+// What every platform's picture loader for the GLES2 renderer shares: decoded
+// RGBA rows and the painted stand-in looks become textures through an upload
+// call, the looks get the platform's words and are painted as finely as the
+// renderer shows them. A platform adds only how picture files are decoded.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "core/LookText.h"
+#include "core/TextureCache.h"
+
+namespace eng {
+
+class GlesRenderer;
+
+class GlesImageLoader : public ImageLoader {
+  public:
+    using Upload = std::function<void*(int w, int h, const uint8_t* rgba)>;
+    using Release = std::function<void(void*)>;
+    GlesImageLoader(Upload upload, Release release)
+        : upload_(std::move(upload)), release_(std::move(release)) {}
+
+    // Uploads to `renderer`, which must outlive the textures, and paints the
+    // looks as finely as it shows them, up to twice the design size.
+    void uploadTo(GlesRenderer& renderer);
+
+    void release(void* handle) override;
+    bool takesPixels() const override { return static_cast<bool>(upload_); }
+    void* loadPixels(const RgbaImage& image) override;
+    LookText* lookText() override { return lookText_.get(); }
+    float pixelsPerPoint() const override { return pixelsPerPoint_; }
+    // The looks' captions and symbols, and how finely they are painted.
+    void setLookText(std::unique_ptr<LookText> text) { lookText_ = std::move(text); }
+    void setPixelsPerPoint(float ppp) { pixelsPerPoint_ = ppp; }
+
+  protected:
+    // A texture of tightly packed RGBA rows, top row first; null without an upload.
+    void* upload(int w, int h, const uint8_t* rgba) const {
+        return upload_ ? upload_(w, h, rgba) : nullptr;
+    }
+
+  private:
+    Upload upload_;
+    Release release_;
+    std::unique_ptr<LookText> lookText_;
+    float pixelsPerPoint_ = 1;
+};
+
+}  // namespace eng
