@@ -525,7 +525,7 @@ TEST_F(FileKeyValueStoreTest, MainPathBeingADirectoryIsQuiet) {
     EXPECT_FALSE(fs::exists(temporaryPath()));
 }
 
-TEST_F(FileKeyValueStoreTest, UnwritableDirectoryKeepsValuesAndRetriesEveryTick) {
+TEST_F(FileKeyValueStoreTest, UnwritableDirectoryKeepsValuesAndRetriesLater) {
     // A plain file where the directory should be: no write can succeed, even as root.
     const fs::path blocker = dir_.path() / "saves";
     writeBytes(blocker, "not a directory");
@@ -541,7 +541,10 @@ TEST_F(FileKeyValueStoreTest, UnwritableDirectoryKeepsValuesAndRetriesEveryTick)
 
     fs::remove(blocker);
     fs::create_directory(blocker);
-    store.endOfTick();
+    for (int tick = 0; tick < FileKeyValueStore::kLongestBackOffTicks && store.hasUnsavedWrites();
+         ++tick) {
+        store.endOfTick();
+    }
     EXPECT_FALSE(store.hasUnsavedWrites());
     EXPECT_EQ(FileKeyValueStore(path).values(), (KeyValueMap{{"level", 7}, {"sound", true}}));
 }
