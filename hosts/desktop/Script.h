@@ -27,4 +27,11 @@ struct Script {
 
 Script parse(const std::string& text);
 
+// A word as messages show it: cut short when it is long.
+std::string shown(const std::string& word);
+
+// The whole of a script file: a regular file of sane size (never a FIFO, a
+// device or a folder); false with a message otherwise.
+bool readScriptFile(const std::string& path, std::string& text, std::string& error);
+
 }  // namespace script

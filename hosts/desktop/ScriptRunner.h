@@ -46,6 +46,7 @@ class ScriptRunner {
     void boot(bool withSplash);
     void tick(int n = 1);
     void touch(int phase, double x, double y);
+    void randomInput(double seconds, uint32_t seed);
     void dump();
     void fail(const script::Command& c, const std::string& message);
 
@@ -64,6 +65,7 @@ class ScriptRunner {
     double screenW_ = 768, screenH_ = 1024;
     bool started_ = false;
     bool exited_ = false;
+    long long ticks_ = 0;
     ScreenshotWriter screenshot_;
     std::function<std::unique_ptr<eng::Renderer>()> rendererFactory_;
 };

@@ -1,12 +1,12 @@
 // The `dentist` program: the game in a window, or `--headless --script FILE`
 // to play a script on the headless host and print its trace (with `--render`
 // it also draws offscreen, so `screenshot PATH` writes PNGs).
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "AdHost.h"
@@ -28,18 +28,29 @@ int usage() {
     return 2;
 }
 
+// "WxH", both whole numbers of pixels and nothing after them.
+bool parseSize(std::string_view text, int& width, int& height) {
+    constexpr int kLargest = 16384;
+    const size_t x = text.find('x');
+    if (x == std::string_view::npos) return false;
+    auto whole = [](std::string_view digits, int& out) {
+        const char* end = digits.data() + digits.size();
+        auto [ptr, ec] = std::from_chars(digits.data(), end, out);
+        return !digits.empty() && ec == std::errc() && ptr == end && out > 0 && out <= kLargest;
+    };
+    return whole(text.substr(0, x), width) && whole(text.substr(x + 1), height);
+}
+
 int runRendered(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "cannot read script %s\n", path.c_str());
+    std::string text, error;
+    if (!script::readScriptFile(path, text, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
         return 2;
     }
-    std::stringstream text;
-    text << in.rdbuf();
     OffscreenRender offscreen;
     ScriptRunner runner;
     offscreen.attach(runner);
-    return runner.run(script::parse(text.str()));
+    return runner.run(script::parse(text));
 }
 
 }  // namespace
@@ -63,9 +74,7 @@ int main(int argc, char** argv) {
         } else if (a == "--script" && hasValue) {
             scriptPath = argv[++i];
         } else if (a == "--size" && hasValue) {
-            if (std::sscanf(argv[++i], "%dx%d", &desktop.width, &desktop.height) != 2 ||
-                desktop.width <= 0 || desktop.height <= 0)
-                return usage();
+            if (!parseSize(argv[++i], desktop.width, desktop.height)) return usage();
         } else if (a == "--ad" && hasValue) {
             std::string error;
             if (!adhost::checkOption(argv[++i], error)) {
