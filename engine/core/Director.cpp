@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "core/AssetCatalog.h"
 #include "core/AudioEngine.h"
@@ -276,7 +277,20 @@ void Director::releaseLater(std::unique_ptr<Node> node) {
 AssetCatalog& Director::assetCatalog() {
     if (!catalog_) {
         catalog_ = std::make_unique<AssetCatalog>();
-        catalog_->loadDirectory(AssetCatalog::defaultAssetRoot() / "catalog");
+        const std::filesystem::path folder = AssetCatalog::defaultAssetRoot() / "catalog";
+        const std::size_t read = catalog_->loadDirectory(folder);
+        // Without its catalog the game cannot be played: say so where it can be seen.
+        for (const AssetCatalog::Problem& p : catalog_->problems()) {
+            if (p.kind == AssetCatalog::Problem::Kind::Unreadable)
+                std::fprintf(stderr, "dentist: cannot read the picture catalog %s (%s)\n",
+                             p.source.c_str(), p.text.c_str());
+        }
+        if (read == 0) {
+            std::fprintf(stderr,
+                         "dentist: no picture catalog found in %s; pictures will be missing. "
+                         "Name the game's assets folder with --assets DIR or DENTIST_ASSETS.\n",
+                         folder.c_str());
+        }
     }
     return *catalog_;
 }

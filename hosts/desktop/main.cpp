@@ -14,6 +14,7 @@
 #include "OffscreenRender.h"
 #include "Script.h"
 #include "ScriptRunner.h"
+#include "core/AssetCatalog.h"
 #include "shell/Screens.h"
 
 namespace {
@@ -21,7 +22,8 @@ namespace {
 int usage() {
     std::fprintf(stderr,
                  "usage: dentist [--size WxH] [--ad KEY=VALUE]... [--store FILE] [--quit-after S]\n"
-                 "       dentist --headless --script FILE [--render]\n"
+                 "               [--assets DIR]\n"
+                 "       dentist --headless --script FILE [--render] [--assets DIR]\n"
                  "       dentist --list-screens\n"
                  "ad options: banner=PX interstitial=ready|never|after:S reward=ready|never "
                  "icon=ready|never\n");
@@ -82,6 +84,8 @@ int main(int argc, char** argv) {
                 return usage();
             }
             desktop.adOptions.push_back(argv[i]);
+        } else if (a == "--assets" && hasValue) {
+            eng::AssetCatalog::setDefaultAssetRoot(argv[++i]);
         } else if (a == "--store" && hasValue) {
             desktop.storeFile = argv[++i];
         } else if (a == "--quit-after" && hasValue) {

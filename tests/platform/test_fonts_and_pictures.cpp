@@ -108,6 +108,20 @@ TEST(FontChoice, TheGamesOwnFontFirstThenArialThenDejaVu) {
     fs::remove_all(dir);
 }
 
+TEST(FontChoice, AFontFileThatWillNotOpenFallsBackToTheNextFont) {
+    const fs::path dir = scratch("broken_fonts");
+    fs::create_directories(dir / "fonts");
+    std::ofstream(dir / "fonts" / "arial.ttf") << "not a font";
+    std::ofstream(dir / "fonts" / "Marker.ttf") << "nor this";
+    sdl::TtfTextRasterizer rasterizer(dir);
+    for (const char* font : {"", "Marker.ttf"}) {
+        const TextBitmap b = rasterizer.rasterize("Hello", font, 24, TextAlign::Center);
+        EXPECT_GT(b.width, 0) << font;
+        EXPECT_GT(b.height, 0) << font;
+    }
+    fs::remove_all(dir);
+}
+
 TEST(FontChoice, TwoRasterizersCanComeAndGoInAnyOrder) {
     auto first = std::make_unique<sdl::TtfTextRasterizer>(AssetCatalog::defaultAssetRoot());
     auto second = std::make_unique<sdl::TtfTextRasterizer>(AssetCatalog::defaultAssetRoot());
