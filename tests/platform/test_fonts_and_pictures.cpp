@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "GlesFixture.h"
+#include "PngFiles.h"
 #include "core/AssetCatalog.h"
 #include "core/Sprite.h"
 #include "core/TextureCache.h"
@@ -85,6 +86,24 @@ TEST_F(RenderPicture, AFileThatIsNoPictureFallsBackToThePlaceholder) {
     s->setPosition(300, 300);
     render();
     EXPECT_TRUE(near(at(300, 330), fillOf("den_Next.png")));
+}
+
+// The drawn game and the headless one go by one rule.
+TEST_F(RenderPicture, APictureThatDoesNotDecodeIsAPlaceholderHereAsHeadless) {
+    TextureCache& cache = Director::instance().textureCache();
+    for (const auto& broken : brokenPictures()) {
+        std::ofstream(dir / "den_Next.png", std::ios::binary) << broken.bytes;
+        cache.removeAll();
+        const Texture* texture = cache.get("den_Next.png");
+        EXPECT_EQ(texture->kind, Texture::Placeholder) << broken.what;
+        EXPECT_EQ(texture->size, Size(88, 88)) << broken.what;
+        HeadlessImageLoader headless;
+        EXPECT_EQ(headless.probe(dir / "den_Next.png"), std::nullopt) << broken.what;
+    }
+    std::ofstream(dir / "den_Next.png", std::ios::binary) << pngFile(16, 8);
+    cache.removeAll();
+    EXPECT_EQ(cache.get("den_Next.png")->kind, Texture::Image);
+    EXPECT_EQ(cache.get("den_Next.png")->size, Size(16, 8));
 }
 
 TEST(FontChoice, TheGamesOwnFontFirstThenArialThenDejaVu) {
