@@ -7,8 +7,10 @@
 #   scripts/soak.sh [HOURS] [BUILD_DIR]     e.g. scripts/soak.sh 24
 #
 # HOURS is the simulated time in all (default 1); each run plays one screen
-# for an hour. Failed runs keep their script and output in $SOAK_DIR
-# (default build/soak) to be played again with `dentist --headless --script`.
+# for SOAK_RUN_HOURS (default 1), or less when the game ends itself (a back
+# key on the splash, Yes on the exit pop-up). Failed runs keep their script
+# and output in $SOAK_DIR (default build/soak) to be played again with
+# `dentist --headless --script`.
 set -u
 cd "$(dirname "$0")/.."
 
@@ -26,15 +28,17 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
 mapfile -t screens < <("$dentist" --list-screens)
 screens+=(launch)
-chunks=6         # ten-minute pieces of random input a run
-chunk_seconds=600
+run_hours=${SOAK_RUN_HOURS:-1}
+chunk_seconds=600                  # ten-minute pieces of random input
+chunks=$((run_hours * 6))
 
 runs=$(( (hours * 3600 + chunks * chunk_seconds - 1) / (chunks * chunk_seconds) ))
 crashes=0
 peak_kb=0
 simulated=0
 started=$(date +%s)
-printf 'soak: %s, %d runs of 1 simulated hour over %d screens\n' "$dentist" "$runs" "${#screens[@]}"
+printf 'soak: %s, %d runs of %d simulated hours over %d screens\n' "$dentist" "$runs" "$run_hours" \
+    "${#screens[@]}"
 printf '%-5s %-22s %-6s %-8s %s\n' run screen exit peak_MB "nodes every 10 simulated minutes"
 
 for ((run = 0; run < runs; ++run)); do
