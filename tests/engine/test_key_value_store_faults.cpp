@@ -18,24 +18,17 @@
 #include <string>
 #include <vector>
 
+#include "TestFiles.h"
 #include "core/FileKeyValueStore.h"
 #include "core/FileSystem.h"
 
 namespace fs = std::filesystem;
 using eng::FileKeyValueStore;
 using eng::KeyValueMap;
+using eng::testing::readBytes;
+using eng::testing::writeBytes;
 
 namespace {
-
-std::string readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> lines;
