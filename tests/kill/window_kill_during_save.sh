@@ -20,18 +20,24 @@ new=$'FirstTimeRateUs=true\nLevelPlay1=3\nUnlock_2=true'
 points=(open:2 write:1 fsync:1 rename:1 rename:2 open:3 fsync:2)
 landed=(old old old old new new new)
 
+# A display each (a game whose window is not focused stands still), on server
+# numbers of our own, clear of the ones `xvfb-run -a` hands out from 99 up.
+server=$((200 + ($$ % 500) * 8))
+
 declare -A pids
 for point in "${points[@]}"; do
     dir="$work/${point/:/_}"
     mkdir -p "$dir"
     "$tool" "$dir/store.txt" LevelPlay1=3 Unlock_2=true >/dev/null || exit 1
-    # The sanitizer runtime need not come first when the kill library is preloaded.
-    DENTIST_KILL_AT=$point DENTIST_KILL_UNDER="$dir" LD_PRELOAD="$shim" \
+    # Preloaded into the game alone, not into xvfb-run and its X server; the
+    # sanitizer runtime need not come first then.
+    DENTIST_KILL_AT=$point DENTIST_KILL_UNDER="$dir" \
         ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0:detect_leaks=0" \
-        xvfb-run -a -s "-screen 0 1280x1024x24" \
+        xvfb-run -n "$server" -s "-screen 0 1280x1024x24" env LD_PRELOAD="$shim" \
         "$dentist" --quit-after 12 --ad interstitial=ready --store "$dir/store.txt" \
         >"$dir/window.log" 2>&1 &
     pids[$point]=$!
+    server=$((server + 1))
 done
 
 failed=0
