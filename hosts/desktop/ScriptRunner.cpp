@@ -107,11 +107,12 @@ void ScriptRunner::prepareEngine() {
 
     auto audio = std::make_unique<RecordingAudioEngine>();
     audio->setObserver([this](const AudioCall& call) {
-        if (call.kind == AudioCall::Kind::EffectPlay) soundsSinceCheck_.push_back(call.file);
+        if (call.kind == AudioCall::Kind::EffectPlay) soundsSinceCheck_.insert(call.file);
         trace_.event(traceLine(call));
         if (call.kind == AudioCall::Kind::EffectPlay || call.kind == AudioCall::Kind::MusicPlay)
             checkSoundName(call.file);
     });
+    audio_ = audio.get();
     d.setAudioEngine(std::move(audio));
 
     auto store = std::make_unique<MemoryKeyValueStore>();
@@ -163,6 +164,8 @@ void ScriptRunner::tick(int n) {
     for (int i = 0; i < n && !exited_; ++i) {
         ++ticks_;
         Director::instance().tick(kTick);
+        // Every call has been traced as it came; keeping them would grow without end.
+        if (audio_) audio_->clearCalls();
         adhost::pump();
     }
 }
@@ -297,8 +300,7 @@ ScriptRunner::Outcome ScriptRunner::expect(const Command& c) {
         const std::string running = s ? s->className() : "none";
         if (running != name) problem = "running " + running;
     } else {
-        bool played = false;
-        for (const auto& s : soundsSinceCheck_) played = played || s == name;
+        const bool played = soundsSinceCheck_.contains(name);
         soundsSinceCheck_.clear();
         if (!played) problem = "not played";
     }

@@ -17,7 +17,8 @@
 class AppDelegate;
 namespace eng {
 class Renderer;
-}
+class RecordingAudioEngine;
+}  // namespace eng
 
 class ScriptRunner {
   public:
@@ -53,7 +54,9 @@ class ScriptRunner {
     std::FILE* err_;
     Trace trace_;
     std::unique_ptr<AppDelegate> app_;
-    std::vector<std::string> soundsSinceCheck_;
+    // Effects played since the last `expect sound`.
+    std::set<std::string> soundsSinceCheck_;
+    eng::RecordingAudioEngine* audio_ = nullptr;
     eng::SoundList soundList_;
     std::set<std::string> missingSounds_;
     std::vector<std::pair<std::string, std::string>> presets_;

@@ -17,6 +17,8 @@
 
 #include "Script.h"
 #include "ScriptRunner.h"
+#include "core/AudioEngine.h"
+#include "core/Director.h"
 
 namespace fs = std::filesystem;
 
@@ -175,6 +177,23 @@ TEST(ScriptRunner, RandomInputPlaysTheSameForOneSeedAndStaysOnTheScreenSize) {
     EXPECT_NE(first.out.find(" nodes "), std::string::npos) << first.out;
     const Outcome other = runText("seed 5\nstart main_screen\nrandom-input 30 12\nnodes\n");
     EXPECT_NE(first.out, other.out);
+}
+
+}  // namespace
+
+namespace {
+
+// The runner reads every sound as it is played; nothing of a long run is kept
+// but what the next `expect sound` needs.
+TEST(ScriptRunner, KeepsNoGrowingRecordOfTheSoundsOfALongRun) {
+    Capture out, err;
+    ScriptRunner runner(out.file(), err.file());
+    ASSERT_EQ(runner.run(script::parse("seed 3\nstart teeth_bonding\nrandom-input 600 5\n")), 0)
+        << err.text();
+    EXPECT_NE(out.text().find(" sound "), std::string::npos);
+    auto* audio = dynamic_cast<eng::RecordingAudioEngine*>(&eng::Director::instance().audio());
+    ASSERT_NE(audio, nullptr);
+    EXPECT_LE(audio->calls().size(), 16u);
 }
 
 }  // namespace
