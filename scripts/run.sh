@@ -26,16 +26,24 @@ demo=$(mktemp)
 trap 'rm -f "$demo"' EXIT
 for screen in $("$dentist" --list-screens); do
     {
-        echo "# $screen: started, given two seconds, then a picture"
+        echo "# $screen: started, a picture, three seconds in another"
         echo "ads banner=90 icon=ready"
         echo "screen 768 1024"
         echo "start $screen"
         echo "wait 0.5"
         echo "screenshot $shots/$screen-start.png"
-        echo "wait 1.5"
+        echo "wait 2.5"
         echo "screenshot $shots/$screen.png"
     } >"$demo"
-    "$dentist" --headless --render --script "$demo"
+    "$dentist" --headless --render --script "$demo" >/dev/null
 done
+# Level 1 played through as its play script plays it, with a picture as each
+# step begins (what the player sees when the hand hint points) and at the end.
+awk -v shots="$shots" '
+    /^# / && NR > 2 && !comment { printf "screenshot %s/level1-step%02d.png\n", shots, ++n }
+    { comment = /^#/; print }
+    END { printf "screenshot %s/level1-step%02d.png\n", shots, ++n }
+' tests/e2e/level1_patient1.script | { echo "screen 768 1024"; cat; } >"$demo"
+"$dentist" --headless --render --script "$demo" >/dev/null
 echo "run: screenshots written:" >&2
 ls -1 "$shots"/*.png >&2

@@ -3,7 +3,9 @@
 # the compilers and test libraries, and for the window SDL2 with its image,
 # mixer and font parts, OpenGL ES 2 and EGL (Mesa draws in software where
 # there is no GPU, and offscreen where there is no display), DejaVu Sans, and a
-# virtual X display for the test that plays in a real window.
+# virtual X display for the test that plays in a real window; sox (with its
+# MP3 writer) and espeak-ng to make the stand-in sounds, which it then makes,
+# and Noto Color Emoji for the stand-in looks' symbols.
 set -euo pipefail
 
 packages=(
@@ -15,6 +17,7 @@ packages=(
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
     libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri fonts-dejavu-core
     xvfb xauth
+    sox libsox-fmt-mp3 espeak-ng fonts-noto-color-emoji
 )
 
 missing=()
@@ -29,3 +32,6 @@ if [ ${#missing[@]} -gt 0 ]; then
     $sudo_cmd apt-get update -qq
     DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+
+# Stand-in sounds for every listed sound the studio has not delivered.
+"$(dirname "$0")/make_sounds.sh"

@@ -54,6 +54,9 @@ class Director {
     // the new scene is alone on the stack (reported as a Replace).
     void replaceSceneStack(std::unique_ptr<Scene> scene);
     Scene* runningScene() const;
+    // A replace, push or pop asked for and not yet applied (it will be at the
+    // start of the next tick).
+    bool hasPendingSceneChange() const { return !pending_.empty(); }
     size_t sceneStackDepth() const { return stack_.size(); }
     bool inTransition() const { return transition_.out != nullptr; }
     void setSceneObserver(std::function<void(const SceneEvent&)> observer) {

@@ -129,7 +129,7 @@ class Node {
     bool isPaused() const { return paused_ || !running_; }
 
     // Drawing: children with z < 0, the node itself, then the rest.
-    void visit(Renderer& renderer, const AffineTransform& parentWorld, float parentOpacity);
+    virtual void visit(Renderer& renderer, const AffineTransform& parentWorld, float parentOpacity);
     virtual void draw(Renderer& renderer, const AffineTransform& world, float opacity);
 
     // The number of nodes in this subtree, this one included.

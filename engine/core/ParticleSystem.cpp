@@ -63,7 +63,10 @@ Vec2 ParticleSystem::sourceForType() const {
 void ParticleSystem::step(float dt) {
     emitter_.setSourcePosition(sourceForType());
     emitter_.update(dt);
-    if (autoRemove_ && emitter_.isFinished()) removeFromParent();
+    if (!autoRemove_ || !emitter_.isFinished()) return;
+    autoRemove_ = false;
+    if (onRemoved_) onRemoved_(*this);
+    removeFromParent();
 }
 
 void ParticleSystem::draw(Renderer& renderer, const AffineTransform& world, float opacity) {

@@ -2,6 +2,7 @@
 // Missing or malformed files give a system that emits nothing.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -50,6 +51,9 @@ class ParticleSystem : public Node {
     size_t particleCount() const { return emitter_.particleCount(); }
     // Off by default: a finished burst stays in its parent.
     void setAutoRemoveOnFinish(bool on) { autoRemove_ = on; }
+    // Called once, just before an auto-removing system leaves its parent, so
+    // whoever keeps a pointer to it can let go.
+    void setOnRemoved(std::function<void(ParticleSystem&)> fn) { onRemoved_ = std::move(fn); }
     const ParticleEmitter& emitter() const { return emitter_; }
 
     void onEnter() override;
@@ -64,6 +68,7 @@ class ParticleSystem : public Node {
     const Texture* texture_ = nullptr;
     std::vector<ParticleQuad> quads_;
     bool autoRemove_ = false;
+    std::function<void(ParticleSystem&)> onRemoved_;
 };
 
 }  // namespace eng

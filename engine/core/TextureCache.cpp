@@ -99,10 +99,28 @@ void TextureCache::make(Texture& texture) {
     if (auto size = catalog_.lookup(texture.name)) {
         texture.kind = Texture::Placeholder;
         texture.size = *size;
+        paintLook(texture);
         return;
     }
     texture.kind = Texture::Missing;
     texture.size = Size();
+}
+
+const LookBook& TextureCache::looks() {
+    if (!looks_) {
+        looks_ = std::make_unique<LookBook>();
+        looks_->loadDirectory(catalog_.assetRoot() / "looks");
+    }
+    return *looks_;
+}
+
+void TextureCache::paintLook(Texture& texture) {
+    if (!loader_->takesPixels()) return;
+    const Look* look = looks().find(texture.name);
+    if (!look || look->shape == kNamedPanelShape) return;
+    const RgbaImage image = eng::paintLook(*look, texture.name, texture.size,
+                                           loader_->pixelsPerPoint(), loader_->lookText());
+    texture.handle = loader_->loadPixels(image);
 }
 
 void TextureCache::releaseHandle(Texture& texture) {

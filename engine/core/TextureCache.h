@@ -1,7 +1,9 @@
 // Textures by picture name, made on first use: the real image file when the
 // asset root has one, otherwise a placeholder of the catalog size, otherwise a
 // Missing texture of size zero (the sprite shows nothing) and the miss is
-// counted so tests can demand none.
+// counted so tests can demand none. A placeholder whose name has a stand-in
+// look (assets/looks/) is painted as that look when the loader can take
+// pixels; without one it stays a tinted panel.
 //
 // Sprites keep plain `const Texture*`, so a Texture lives as long as its cache:
 // removeAll() only releases the renderer handles and marks every texture to be
@@ -19,6 +21,7 @@
 #include <vector>
 
 #include "core/AssetCatalog.h"
+#include "core/LookPainter.h"
 #include "core/Math.h"
 
 namespace eng {
@@ -45,8 +48,18 @@ class ImageLoader {
     virtual std::optional<Size> probe(const std::filesystem::path& file) = 0;
     // A renderer handle for a file probe() accepted; may be null.
     virtual void* load(const std::filesystem::path& file) = 0;
-    // Gives back a non-null handle that load() returned.
+    // Gives back a non-null handle that load() or loadPixels() returned.
     virtual void release(void* handle) = 0;
+
+    // Painted stand-ins: a renderer handle from RGBA rows (top row first).
+    // Loaders that make no handles (headless) take none, and nothing is
+    // painted for them.
+    virtual bool takesPixels() const { return false; }
+    virtual void* loadPixels(const RgbaImage& /*image*/) { return nullptr; }
+    // Fonts for the looks' captions and symbols; may be null.
+    virtual LookText* lookText() { return nullptr; }
+    // Pixels a design point the painted looks get.
+    virtual float pixelsPerPoint() const { return 1; }
 };
 
 // Headless loader: the size from the header of a picture whose data decodes
@@ -100,11 +113,15 @@ class TextureCache {
     };
 
     void make(Texture& texture);
+    void paintLook(Texture& texture);
+    // The looks under the asset root's "looks" folder, read on first use.
+    const LookBook& looks();
     void releaseHandle(Texture& texture);
     void noteMiss(Entry& entry);
 
     const AssetCatalog& catalog_;
     std::unique_ptr<ImageLoader> loader_;
+    std::unique_ptr<LookBook> looks_;  // read on the first look painted
     std::map<std::string, Entry, std::less<>> textures_;
     int lastId_ = 0;
     std::size_t missingCount_ = 0;

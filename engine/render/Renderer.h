@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/Math.h"
 
@@ -38,6 +40,23 @@ class Renderer {
     // A flat rect in design space (the fade transition's black).
     virtual void drawRect(const Rect& rect, Color4B color) = 0;
     virtual void endFrame() = 0;
+
+    // Clipping, for scroll views: drawing is kept inside the rect (design
+    // space, axis-aligned) until the matching popClip(); nested clips
+    // intersect.
+    void pushClip(const Rect& rect);
+    void popClip();
+    // The rect drawing is kept inside, or nothing when unclipped.
+    std::optional<Rect> currentClip() const;
+
+  protected:
+    // Called whenever currentClip() changes.
+    virtual void clipChanged() {}
+    // A new frame starts unclipped.
+    void resetClip() { clips_.clear(); }
+
+  private:
+    std::vector<Rect> clips_;
 };
 
 }  // namespace eng

@@ -135,6 +135,10 @@ class ScrollView : public Node {
     // The world point (design points) lies inside the visible window.
     bool viewContains(Vec2 worldPoint) const;
 
+    // With clipping on, the content is drawn inside the visible window only.
+    void visit(Renderer& renderer, const AffineTransform& parentWorld,
+               float parentOpacity) override;
+
   private:
     enum class Motion { None, Timed, Glide };
     struct Sample {

@@ -61,6 +61,22 @@ ActionPtr sound(const char* file) {
     return act::call([file] { playSound(file); });
 }
 
+unsigned startPausedLoop(const char* file) {
+    AudioEngine& audio = Director::instance().audio();
+    const unsigned id = audio.playEffect(file, true);
+    audio.pauseEffect(id);
+    return id;
+}
+
+void resumeLoop(unsigned id) {
+    if (id != 0) Director::instance().audio().resumeEffect(id);
+}
+
+void stopLoop(unsigned& id) {
+    if (id != 0) Director::instance().audio().stopEffect(id);
+    id = 0;
+}
+
 ActionPtr growTo(Vec2 place, float scale) {
     return act::spawn(act::moveTo(1.0f, place), act::scaleTo(1.0f, scale * design::scale()));
 }

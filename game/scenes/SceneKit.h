@@ -42,6 +42,11 @@ eng::ParticleSystem* addParticles(eng::Node& parent, const std::string& file, en
 
 void playSound(const char* file);
 eng::ActionPtr sound(const char* file);
+// A looping tool sound starts paused and plays only while the tool works;
+// stopping it forgets the id, so a scene that goes stops only what still plays.
+unsigned startPausedLoop(const char* file);
+void resumeLoop(unsigned id);
+void stopLoop(unsigned& id);
 
 // In 1 s from where the node is to `place` while growing to `scale` times
 // the design scale: how a close-up opens out of its centre.

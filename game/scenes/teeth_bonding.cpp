@@ -175,15 +175,8 @@ void teeth_bonding::buildHelpers() {
     lightGlow = hidden(
         addParticles(*this, "Mervo_clean.plist", dp(kMouthMiddle), ParticleConfig::kEndless, 15));
     lightGlow->setScale(design::xFactor(), design::yFactor());
-    for (Sprite* offScreen : {levelButton, moreButton}) {
-        offScreen->setScale(design::scale());
-        offScreen->setLocalZOrder(10);
-    }
-    levelButton->setPosition(dp(50.4f, 914.9f, 1000, 0));
-    moreButton->setPosition(dp(50.4f, 914.9f, 1000, 1000));
-    hand = hidden(addSprite(*this, "Handpuppy.png", dp(118.1f, 331.2f), 1, 50));
-    hand->setScale(design::xFactor(), design::yFactor());
-    hand->setRotation(90);
+    placeOffScreenButtons({50.4f, 914.9f});
+    addHand({118.1f, 331.2f}, 90);
 }
 
 // ---------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "core/Random.h"
 #include "shell/AppDelegate.h"
 #include "shell/DesignSpace.h"
+#include "shell/Screens.h"
 #include "shell/coin_panal.h"
 
 using namespace eng;
@@ -90,6 +91,36 @@ void TreatmentScene::showHandAfter(float wait) {
     hand_repeat(0);
 }
 
+void TreatmentScene::handOverTo(const std::string& nextClass) {
+    // A pop-up asked for in this same frame (a Levels press ends in one) is
+    // not on the stack yet, and replacing now would replace the pop-up. One
+    // frame later the pop-up is up and this scene's schedules stand still
+    // until it closes.
+    if (Director::instance().hasPendingSceneChange()) {
+        scheduleOnce(
+            "handOverTo", [this, nextClass] { handOverTo(nextClass); }, 0);
+        return;
+    }
+    if (auto next = createScreen(nextClass)) Director::instance().replaceScene(std::move(next));
+}
+
+void TreatmentScene::addHand(Vec2 designPoint, float rotation) {
+    hand = add(Sprite::create("Handpuppy.png"), 50);
+    hand->setPosition(design::point(designPoint.x, designPoint.y));
+    hand->setScale(design::xFactor(), design::yFactor());
+    hand->setRotation(rotation);
+    hand->setVisible(false);
+}
+
+void TreatmentScene::placeOffScreenButtons(Vec2 designPoint) {
+    for (Sprite* offScreen : {levelButton, moreButton}) {
+        offScreen->setScale(design::scale());
+        offScreen->setLocalZOrder(10);
+    }
+    levelButton->setPosition(design::point(designPoint.x, designPoint.y, 1000, 0));
+    moreButton->setPosition(design::point(designPoint.x, designPoint.y, 1000, 1000));
+}
+
 bool TreatmentScene::touched(const Node* node) const {
     return node && node->boundingBox().contains(touchPoint);
 }
@@ -132,6 +163,16 @@ void TreatmentScene::touch_manage(float) {
 
 ParticleSystem* TreatmentScene::remember(ParticleSystem* system) {
     lastParticles_[system->file()] = system;
+    // A child tapping a tool again and again makes a burst every time; kept
+    // after they end, they would pile up in the layer for as long as the
+    // scene lives.
+    if (system->duration() >= 0) {
+        system->setAutoRemoveOnFinish(true);
+        system->setOnRemoved([this](ParticleSystem& gone) {
+            const auto it = lastParticles_.find(gone.file());
+            if (it != lastParticles_.end() && it->second == &gone) lastParticles_.erase(it);
+        });
+    }
     return system;
 }
 

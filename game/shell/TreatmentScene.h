@@ -71,12 +71,26 @@ class TreatmentScene : public eng::Layer {
     void setHint(eng::Vec2 startDesign, eng::Vec2 endDesign);
     void showHandAfter(float wait);
 
+    // A level told in several scenes goes on in `nextClass`, which replaces
+    // this one without a transition. Called from a schedule of the scene, it
+    // waits under a pop-up pushed over the scene and dies with the scene when
+    // a level chosen in the pop-up releases it.
+    void handOverTo(const std::string& nextClass);
+    // The hint hand at a design point: hidden, turned, z 50, scaled by the
+    // two axis factors.
+    void addHand(eng::Vec2 designPoint, float rotation);
+    // The buttons kept off screen, from one design point: the level button
+    // 1000 window units to its right, the More button also 1000 above.
+    void placeOffScreenButtons(eng::Vec2 designPoint);
+
     // Whether the touch point lies in the node's box (hidden nodes answer too).
     bool touched(const eng::Node* node) const;
 
     coin_panal* panel() const { return panel_; }
     const TreatmentTable& table() const { return table_; }
-    // The burst last made from `file` (the layer owns it), or null.
+    // The burst last made from `file` (the layer owns it), or null. A burst
+    // with an end leaves the layer once its last particle is gone, and is
+    // forgotten here then.
     eng::ParticleSystem* lastParticle(const std::string& file) const;
 
     eng::Sprite* hand = nullptr;

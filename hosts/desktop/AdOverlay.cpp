@@ -28,6 +28,30 @@ void box(eng::GlesRenderer& r, const Rect& at, Color4B fill, const std::string& 
                    at.size, eng::TextAlign::Center, ink);
 }
 
+// Where an ad would sit over the game: a bold outline around a light veil of
+// its colour, so what the game draws beneath stays in sight, and its label on
+// a solid chip in the top left corner.
+void frameBox(eng::GlesRenderer& r, const Rect& at, Color4B colour, const std::string& label,
+              float textPixels) {
+    const float edge = std::clamp(std::min(at.size.width, at.size.height) * 0.04f, 2.0f, 4.0f);
+    const Color4B line{colour.r, colour.g, colour.b, 235};
+    r.drawRect(
+        {at.minX() + edge, at.minY() + edge, at.size.width - 2 * edge, at.size.height - 2 * edge},
+        {colour.r, colour.g, colour.b, 56});
+    r.drawRect({at.minX(), at.minY(), at.size.width, edge}, line);
+    r.drawRect({at.minX(), at.maxY() - edge, at.size.width, edge}, line);
+    r.drawRect({at.minX(), at.minY() + edge, edge, at.size.height - 2 * edge}, line);
+    r.drawRect({at.maxX() - edge, at.minY() + edge, edge, at.size.height - 2 * edge}, line);
+    const float chipH = std::min(textPixels * 1.5f, at.size.height - 2 * edge);
+    const float chipW = std::min(at.size.width - 2 * edge,
+                                 textPixels * 0.62f * static_cast<float>(label.size()) + 12);
+    const Rect chip{at.minX() + edge, at.maxY() - edge - chipH, chipW, chipH};
+    r.drawRect(chip, line);
+    r.drawText(label, "", std::min(textPixels, chipH * 0.7f),
+               eng::AffineTransform::translation(chip.minX(), chip.minY()), chip.size,
+               eng::TextAlign::Center, {255, 255, 255, 255});
+}
+
 }  // namespace
 
 void AdOverlay::update(double seconds) {
@@ -85,15 +109,15 @@ void AdOverlay::draw(eng::GlesRenderer& r, Size frame) const {
     if (sdk_->banner() != SimulatedAdSdk::Banner::Hidden && sdk_->bannerHeight() > 0) {
         const float h = static_cast<float>(sdk_->bannerHeight());
         const float top = sdk_->banner() == SimulatedAdSdk::Banner::Top ? 0 : frame.height - h;
-        box(r, fromTop(0, top, frame.width, h, frame), {70, 110, 170, 235}, "Banner ad",
-            std::clamp(h * 0.4f, 8.0f, 28.0f));
+        frameBox(r, fromTop(0, top, frame.width, h, frame), {70, 110, 170, 255}, "Banner ad",
+                 std::clamp(h * 0.3f, 8.0f, 22.0f));
     }
     if (sdk_->iconShown()) {
         const IconAdRect i = sdk_->iconRect();
-        box(r,
-            fromTop(static_cast<float>(i.left), static_cast<float>(i.top),
-                    static_cast<float>(i.width), static_cast<float>(i.height), frame),
-            {230, 150, 40, 220}, "Icon ad", small);
+        frameBox(r,
+                 fromTop(static_cast<float>(i.left), static_cast<float>(i.top),
+                         static_cast<float>(i.width), static_cast<float>(i.height), frame),
+                 {230, 150, 40, 255}, "Icon ad", small);
     }
     if (sdk_->rectangleBannerShown()) {
         const float w = std::min(frame.width * 0.8f, 300.0f * unit * 1.6f);
@@ -102,13 +126,14 @@ void AdOverlay::draw(eng::GlesRenderer& r, Size frame) const {
         const float top = pos == 0   ? frame.height * 0.12f
                           : pos == 2 ? frame.height * 0.95f - h
                                      : (frame.height - h) * 0.5f;
-        box(r, fromTop((frame.width - w) * 0.5f, top, w, h, frame), {120, 80, 170, 225},
-            "Rectangle banner", small * 1.4f);
+        frameBox(r, fromTop((frame.width - w) * 0.5f, top, w, h, frame), {120, 80, 170, 255},
+                 "Rectangle banner", small * 1.2f);
     }
     if (sdk_->nativeAdsShown()) {
         const float h = frame.height * 0.12f;
-        box(r, fromTop(frame.width * 0.05f, frame.height * 0.86f - h, frame.width * 0.9f, h, frame),
-            {60, 150, 110, 225}, "Native ad", small * 1.4f);
+        frameBox(
+            r, fromTop(frame.width * 0.05f, frame.height * 0.86f - h, frame.width * 0.9f, h, frame),
+            {60, 150, 110, 255}, "Native ad", small * 1.2f);
     }
     if (interstitial_) {
         box(r, {0, 0, frame.width, frame.height}, {30, 40, 70, 245},

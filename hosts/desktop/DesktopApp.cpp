@@ -104,7 +104,10 @@ int runDesktop(const DesktopOptions& options) {
     renderer->setViewport(drawW, drawH);
     sdl::loadImagesWith(d.textureCache(), *renderer);
     d.setRenderer(std::move(rendererOwned));
-    d.setAudioEngine(std::make_unique<sdl::SdlMixerAudioEngine>(assetRoot));
+    auto audio = std::make_unique<sdl::SdlMixerAudioEngine>(assetRoot);
+    if (!audio->hasDevice())
+        std::fprintf(stderr, "dentist: no audio device, so the game plays silently\n");
+    d.setAudioEngine(std::move(audio));
 
     const auto storeFile = options.storeFile.empty() ? defaultStoreFile() : options.storeFile;
     std::error_code ec;

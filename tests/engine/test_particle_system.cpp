@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -85,4 +86,26 @@ TEST_F(EngineTest, FreeParticlesStayBehindWhenTheSystemMovesGroupedOnesFollow) {
         p->removeFromParent();
         tick();
     }
+}
+
+TEST_F(EngineTest, AnAutoRemovingBurstTellsItsKeeperOnceAndLeavesWhenItsLastParticleIsGone) {
+    ParticleSystem* p = add(ParticleSystem::create("star_burst.plist"));
+    p->setDuration(0.2f);
+    p->setAutoRemoveOnFinish(true);
+    int told = 0;
+    p->setOnRemoved([&told, p](ParticleSystem& gone) {
+        EXPECT_EQ(&gone, p);
+        EXPECT_NE(gone.parent(), nullptr);  // still in place while it is told
+        ++told;
+    });
+    Node* parent = p->parent();
+    tick(15);
+    EXPECT_EQ(told, 0);
+    EXPECT_GT(p->particleCount(), 0u);
+    for (int i = 0; i < 600 && told == 0; ++i) tick();
+    EXPECT_EQ(told, 1);
+    const auto& left = parent->children();
+    EXPECT_EQ(std::find(left.begin(), left.end(), p), left.end());
+    tick(60);
+    EXPECT_EQ(told, 1);
 }

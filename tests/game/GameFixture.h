@@ -102,6 +102,15 @@ class GameTest : public ::testing::Test {
         tick();
         up(x, y);
     }
+    // The same at design points (the mapping is the identity after start-up);
+    // a tap at a point also lets the tick after the lift pass.
+    static void down(eng::Vec2 p) { down(p.x, p.y); }
+    static void move(eng::Vec2 p) { move(p.x, p.y); }
+    static void up(eng::Vec2 p) { up(p.x, p.y); }
+    static void tap(eng::Vec2 p) {
+        tap(p.x, p.y);
+        tick();
+    }
     static void back() {
         eng::Director::instance().key(eng::KeyCode::Back, true);
         eng::Director::instance().key(eng::KeyCode::Back, false);

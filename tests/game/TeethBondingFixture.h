@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "GameFixture.h"
+#include "TreatmentFixture.h"
 #include "core/Director.h"
 #include "core/ParticleSystem.h"
 #include "core/TextureCache.h"
@@ -30,45 +31,7 @@ inline constexpr Vec2 kObjectRemoverTip{-60, 80};
 inline constexpr Vec2 kGelTip{-120, 60};
 inline constexpr Vec2 kCottonTip{-15, 150};
 
-class TeethBondingTest : public GameTest {
-  protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        startScene(1);
-    }
-
-    void startScene(int patient) {
-        charactermanage = patient;
-        auto scene = teeth_bonding::createScene();
-        tb = static_cast<teeth_bonding*>(scene->children().front());
-        start(std::move(scene));
-    }
-
-    // Touches at design points (the mapping is the identity after start-up).
-    using GameTest::down;
-    using GameTest::move;
-    using GameTest::tap;
-    using GameTest::up;
-    static void down(Vec2 p) { GameTest::down(p.x, p.y); }
-    static void move(Vec2 p) { GameTest::move(p.x, p.y); }
-    static void up(Vec2 p) { GameTest::up(p.x, p.y); }
-    static void tap(Vec2 p) {
-        GameTest::tap(p.x, p.y);
-        tick();
-    }
-    // Takes the tool at `from` and brings its tip to `target` in one move.
-    static void takeAndMove(Vec2 from, Vec2 target, Vec2 tip) {
-        down(from);
-        tick();
-        move(target - tip);
-        tick();
-    }
-    static void dragTool(Vec2 from, Vec2 target, Vec2 tip) {
-        takeAndMove(from, target, tip);
-        up(target - tip);
-        tick();
-    }
-
+class TeethBondingTest : public TreatmentTest<teeth_bonding> {
   public:
     // The steps, each played to its end and waited out until the next tray
     // can be taken.
@@ -197,14 +160,7 @@ class TeethBondingTest : public GameTest {
     }
 
   protected:
-    static std::vector<std::string> missingNames() {
-        eng::Director& d = eng::Director::instance();
-        std::vector<std::string> names = d.textureCache().missingNames();
-        for (const auto& n : d.particles().missingNames()) names.push_back(n);
-        return names;
-    }
-
-    teeth_bonding* tb = nullptr;
+    teeth_bonding*& tb = layer;
 };
 
 }  // namespace game::testing

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "SceneChecks.h"
 #include "TeethBondingFixture.h"
 #include "core/Input.h"
 #include "core/Sprite.h"
@@ -13,30 +14,15 @@
 #include "shell/Screens.h"
 
 using namespace eng;
+using game::testing::drawnPictures;
+using game::testing::expectAt;
+using game::testing::played;
 using game::testing::TeethBondingTest;
 namespace places = teeth_bonding_places;
 
 namespace {
 
 constexpr float kNear = 0.01f;
-
-void expectAt(const Node* node, Vec2 p) {
-    EXPECT_NEAR(node->position().x, p.x, kNear);
-    EXPECT_NEAR(node->position().y, p.y, kNear);
-}
-
-bool played(const std::vector<std::string>& sounds, const std::string& name) {
-    return std::find(sounds.begin(), sounds.end(), name) != sounds.end();
-}
-
-// The pictures of the layer's own z-0 sprites, in drawing order.
-std::vector<std::string> drawnPictures(const Node& layer) {
-    std::vector<std::string> out;
-    for (Node* child : layer.children())
-        if (auto* s = dynamic_cast<Sprite*>(child); s && child->localZOrder() == 0)
-            out.push_back(s->picture());
-    return out;
-}
 
 std::vector<std::string> numbered(const std::string& before, const std::string& after, int n) {
     std::vector<std::string> out;

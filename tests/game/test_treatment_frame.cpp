@@ -167,6 +167,27 @@ TEST_F(FrameTest, TwoQuickBurstsMakeTwoSystemsTwoSoundsAndOnePraise) {
     EXPECT_TRUE(Director::instance().particles().missingNames().empty());
 }
 
+// A child tapping again and again bursts every time: a finished burst goes,
+// and the record of the last burst of its file goes with it.
+TEST_F(FrameTest, AFinishedBurstLeavesTheLayerAndIsForgottenAnEndlessOneStays) {
+    Director::instance().random().seed(4);
+    const std::string file = mini->table().burstFiles[Random(4).nextMod(3)];
+    mini->setParticlesPos(200, 300);
+    ASSERT_NE(mini->lastParticle(file), nullptr);
+    wait(0.5);
+    EXPECT_EQ(countBursts(file), 1);
+    wait(3.0);
+    EXPECT_EQ(countBursts(file), 0);
+    EXPECT_EQ(mini->lastParticle(file), nullptr);
+
+    mini->end_particle(0);
+    wait(8.0);
+    EXPECT_EQ(mini->lastParticle("okicon.plist"), nullptr);
+    EXPECT_EQ(countBursts("okicon.plist"), 0);
+    ASSERT_NE(mini->lastParticle("effect_juqing01_star01.plist"), nullptr);
+    EXPECT_EQ(countBursts("effect_juqing01_star01.plist"), 1);
+}
+
 TEST_F(FrameTest, ToolCompleteBurstAtTheScenesPointThenPraise) {
     mini->tool_complete_particle(0);
     EXPECT_EQ(takeSounds(), (std::vector<std::string>{"coloring_selected.mp3"}));

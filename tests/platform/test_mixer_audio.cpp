@@ -169,5 +169,15 @@ TEST_F(MixerAudio, NamesThatLeaveTheAssetFolderAreNotOpened) {
     EXPECT_EQ(audio->channelOf(b), -1);
 }
 
+TEST_F(MixerAudio, TheStudiosFileWinsOverTheStandIn) {
+    fs::create_directories(root / "sounds/stand-in");
+    writeWav(root / "sounds/stand-in" / "tapbutton.wav");
+    writeWav(root / "sounds/stand-in" / "cheer.wav");
+    EXPECT_EQ(audio->find("tapbutton.wav"), root / "sounds" / "tapbutton.wav");
+    EXPECT_EQ(audio->find("drill.wav"), root / "drill.wav");
+    EXPECT_EQ(audio->find("cheer.wav"), root / "sounds/stand-in" / "cheer.wav");
+    EXPECT_TRUE(audio->find("missing.wav").empty());
+}
+
 }  // namespace
 }  // namespace sdl

@@ -67,6 +67,11 @@ void* SdlImageLoader::load(const std::filesystem::path& file) {
     return handle;
 }
 
+void* SdlImageLoader::loadPixels(const eng::RgbaImage& image) {
+    if (!upload_ || image.empty()) return nullptr;
+    return upload_(image.width, image.height, image.pixels.data());
+}
+
 void SdlImageLoader::release(void* handle) {
     if (handle && release_) release_(handle);
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "core/TextureCache.h"
 
@@ -20,10 +21,20 @@ class SdlImageLoader : public eng::ImageLoader {
     void* load(const std::filesystem::path& file) override;
     void release(void* handle) override;
 
+    bool takesPixels() const override { return static_cast<bool>(upload_); }
+    void* loadPixels(const eng::RgbaImage& image) override;
+    eng::LookText* lookText() override { return lookText_.get(); }
+    float pixelsPerPoint() const override { return pixelsPerPoint_; }
+    // The looks' captions and symbols, and how finely they are painted.
+    void setLookText(std::unique_ptr<eng::LookText> text) { lookText_ = std::move(text); }
+    void setPixelsPerPoint(float ppp) { pixelsPerPoint_ = ppp; }
+
   private:
     Upload upload_;
     Release release_;
     bool ready_ = false;
+    std::unique_ptr<eng::LookText> lookText_;
+    float pixelsPerPoint_ = 1;
 };
 
 // Writes RGBA rows (top row first) as a PNG; false when the file cannot be

@@ -52,7 +52,7 @@ std::filesystem::path SdlMixerAudioEngine::find(const std::string& file) const {
     if (file.empty() || p.is_absolute() || std::find(p.begin(), p.end(), "..") != p.end())
         return {};
     std::error_code ec;
-    for (const auto& candidate : {root_ / "sounds" / p, root_ / p})
+    for (const auto& candidate : {root_ / "sounds" / p, root_ / p, root_ / "sounds/stand-in" / p})
         if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
     return {};
 }

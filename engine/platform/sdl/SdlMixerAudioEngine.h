@@ -1,6 +1,8 @@
 // The audio engine through SDL2_mixer: one looped music track and effects by
-// id. Sound files are looked up under the asset root ("sounds/" first); a
-// missing file, or no audio device at all, is silence and play goes on. Ids
+// id. Sound files are looked up under the asset root: "sounds/", the root
+// itself, then the stand-ins scripts/make_sounds.sh makes in
+// "sounds/stand-in/", so the studio's file always wins. A missing file, or no
+// audio device at all, is silence and play goes on. Ids
 // count up on every play, heard or not, so they match the headless engines.
 #pragma once
 
@@ -45,12 +47,14 @@ class SdlMixerAudioEngine : public eng::AudioEngine {
     void setEffectsVolume(float volume) override;
     float getEffectsVolume() const override { return effectsVolume_; }
 
+    // The file a sound name plays from; empty when there is none.
+    std::filesystem::path find(const std::string& file) const;
+
     // The channel an id is still playing on, or -1.
     int channelOf(unsigned id) const;
     bool effectPaused(unsigned id) const;
 
   private:
-    std::filesystem::path find(const std::string& file) const;
     Mix_Chunk* chunk(const std::string& file);
 
     std::filesystem::path root_;

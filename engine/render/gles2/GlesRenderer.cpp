@@ -208,6 +208,8 @@ void GlesRenderer::begin(Size space, bool clear) {
     glViewport(0, 0, viewportW_, viewportH_);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    resetClip();
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     blend_ = BlendMode::Alpha;
@@ -243,6 +245,26 @@ void GlesRenderer::endFrame() {
     flush();
     inFrame_ = false;
     last_ = current_;
+}
+
+void GlesRenderer::clipChanged() {
+    if (!inFrame_) return;
+    flush();
+    const auto clip = currentClip();
+    if (!clip) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    // Design space and the drawable both have y up; whole pixels that the
+    // clip covers at least half of.
+    const float sx = static_cast<float>(viewportW_) / space_.width;
+    const float sy = static_cast<float>(viewportH_) / space_.height;
+    const auto x0 = static_cast<GLint>(std::lround(clip->minX() * sx));
+    const auto y0 = static_cast<GLint>(std::lround(clip->minY() * sy));
+    const auto x1 = static_cast<GLint>(std::lround(clip->maxX() * sx));
+    const auto y1 = static_cast<GLint>(std::lround(clip->maxY() * sy));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0));
 }
 
 void GlesRenderer::use(unsigned texture, BlendMode blend) {

@@ -39,6 +39,8 @@ class GlesRenderer : public Renderer {
     void setViewport(int widthPixels, int heightPixels);
     int viewportWidth() const { return viewportW_; }
     int viewportHeight() const { return viewportH_; }
+    // Drawable pixels a design point, by the larger of the two stretches.
+    float pixelsPerPoint() const;
     // A disabled renderer ignores frames: the host turns it off for the ticks
     // it catches up on and draws only the last one.
     void setEnabled(bool on) { enabled_ = on; }
@@ -55,6 +57,10 @@ class GlesRenderer : public Renderer {
     void drawRect(const Rect& rect, Color4B color) override;
     void endFrame() override;
 
+  protected:
+    void clipChanged() override;
+
+  public:
     // Drawing over a finished frame, in `space` units (y up), without
     // clearing: the host's ad overlay. Ends with endFrame().
     void beginOverlay(Size space);
@@ -98,7 +104,6 @@ class GlesRenderer : public Renderer {
     const CachedText* text(const std::string& s, const std::string& font, int pixels,
                            TextAlign align);
     UvRect uvOf(const AtlasRegion& r) const;
-    float pixelsPerPoint() const;
 
     unsigned program_ = 0;
     int uProjection_ = -1;

@@ -1,0 +1,69 @@
+// A small RGBA canvas the stand-in looks are painted on: filled shapes with a
+// bold outline, smoothed at their edges, composed one over another with
+// transparency, and holes cut out where the picture is see-through. Pixels,
+// top-left origin, rows top first (as textures are uploaded).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "core/Math.h"
+
+namespace eng {
+
+struct RgbaImage {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> pixels;  // width × height × 4, straight alpha
+
+    bool empty() const { return width <= 0 || height <= 0; }
+};
+
+struct Paint {
+    Color4B fill;
+    Color4B line{0, 0, 0, 0};
+    float lineWidth = 0;  // pixels, inside the shape's edge
+};
+
+class LookCanvas {
+  public:
+    // Signed distance in pixels from a point to a shape's edge, negative inside.
+    using Distance = std::function<float(Vec2)>;
+
+    LookCanvas(int width, int height);
+
+    int width() const { return image_.width; }
+    int height() const { return image_.height; }
+    const RgbaImage& image() const { return image_; }
+    RgbaImage take() { return std::move(image_); }
+
+    void ellipse(Vec2 centre, Vec2 radii, const Paint& paint);
+    void roundRect(const Rect& box, float radius, const Paint& paint);
+    // A thick line with round ends.
+    void capsule(Vec2 a, Vec2 b, float radius, const Paint& paint);
+    void polygon(const std::vector<Vec2>& points, const Paint& paint);
+    // Any shape given by its distance, painted inside `bounds`.
+    void shape(const Distance& distance, const Rect& bounds, const Paint& paint);
+
+    // Makes the inside of a shape see-through again.
+    void eraseEllipse(Vec2 centre, Vec2 radii);
+    void eraseRoundRect(const Rect& box, float radius);
+    // An image scaled into `box`, each pixel's colour multiplied by `tint`.
+    void image(const RgbaImage& picture, const Rect& box, Color4B tint = {255, 255, 255, 255});
+    // The whole canvas mirrored left to right.
+    void flipHorizontally();
+
+  private:
+    void blend(int x, int y, Color4B c, float coverage);
+    void cover(const Distance& distance, const Rect& bounds, const Paint& paint, bool erase);
+
+    RgbaImage image_;
+};
+
+float ellipseDistance(Vec2 p, Vec2 centre, Vec2 radii);
+float roundRectDistance(Vec2 p, const Rect& box, float radius);
+float capsuleDistance(Vec2 p, Vec2 a, Vec2 b, float radius);
+float polygonDistance(Vec2 p, const std::vector<Vec2>& points);
+
+}  // namespace eng

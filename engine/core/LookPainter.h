@@ -1,0 +1,35 @@
+// Paints a stand-in look: the picture's shape in flat colours with a bold
+// dark outline at its catalog size, transparent around it, with a caption or a
+// symbol where the look asks for one.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "core/LookBook.h"
+#include "core/LookCanvas.h"
+#include "core/LookText.h"
+#include "core/Math.h"
+
+namespace eng {
+
+// A look that keeps the renderer's tinted panel with the picture's name: for
+// developers' own test pictures, never for the game's.
+constexpr std::string_view kNamedPanelShape = "panel-named";
+
+// The shape names a look may use (kNamedPanelShape too).
+const std::vector<std::string_view>& lookShapes();
+bool isLookShape(std::string_view shape);
+
+// `points` is the catalog size; the image has `pixelsPerPoint` pixels a point
+// (capped so no side passes kMaxLookPixels). `text` may be null: captions and
+// symbols are then left out.
+RgbaImage paintLook(const Look& look, std::string_view pictureName, Size points,
+                    float pixelsPerPoint, LookText* text);
+
+constexpr int kMaxLookPixels = 1536;
+
+// The number in a picture's name ("Level-12.png" gives 12), or 0.
+int pictureNumber(std::string_view pictureName);
+
+}  // namespace eng

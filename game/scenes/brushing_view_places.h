@@ -1,0 +1,36 @@
+// Places in the brushing scene that more than one step uses, as design
+// points: where each tool rests, where the stuck objects sit and where the
+// remover works on each, and the hint of each step (from the tool's icon to
+// its target).
+#pragma once
+
+#include <array>
+
+#include "core/Math.h"
+
+namespace brushing_view_places {
+
+using eng::Vec2;
+
+constexpr Vec2 kRemoverHome{88.8f, 230.8f};
+constexpr Vec2 kBrushHome{291.6f, 235.3f};
+constexpr Vec2 kCleanerHome{507.6f, 202.8f};
+constexpr Vec2 kBottleHome{694.8f, 266.8f};
+
+constexpr std::array<Vec2, 4> kObjectPlaces{
+    {{225.6f, 466.0f}, {315.6f, 505.7f}, {314.4f, 360.6f}, {472.8f, 362.4f}}};
+constexpr std::array<Vec2, 4> kObjectWorkSpots{
+    {{279.6f, 391.2f}, {380.4f, 422.8f}, {375.6f, 287.5f}, {536.4f, 292.1f}}};
+
+// Every success burst of the scene is in the middle of the mouth.
+constexpr Vec2 kMouthMiddle{387.6f, 415.5f};
+
+struct Hint {
+    Vec2 start, end;
+};
+constexpr Hint kRemoverHint{{33.6f, 199.2f}, {261.6f, 493.1f}};
+constexpr Hint kBrushHint{{193.2f, 215.4f}, {295.2f, 482.3f}};
+constexpr Hint kCleanerHint{{445.2f, 197.4f}, {312.0f, 375.0f}};
+constexpr Hint kMouthwashHint{{648.0f, 229.0f}, {320.4f, 383.1f}};
+
+}  // namespace brushing_view_places

@@ -1,0 +1,52 @@
+// Places in the tongue-cleaning scene that more than one step uses, as
+// design points: where each tool rests in the tray, where the targets sit,
+// and the hints that lead from a tool to its target.
+#pragma once
+
+#include <array>
+
+#include "core/Math.h"
+
+namespace toung_clean_places {
+
+using eng::Vec2;
+
+// The tongue and the smell over it; the success bursts meet the tongue's middle.
+constexpr Vec2 kTonguePlace{378.0f, 404.7f};
+constexpr Vec2 kTongueMiddle{382.8f, 427.3f};
+
+// Homes in the tray: where a tool rests and flies back to.
+constexpr Vec2 kSprayHome{60, 268.6f};
+constexpr Vec2 kCreamHome{276, 206.4f};
+constexpr Vec2 kInjectionHome{526.8f, 196.5f};
+constexpr Vec2 kMagnifierHome{698.4f, 210.9f};
+// The germ killer waits off screen until the germs are found.
+constexpr Vec2 kKillerIconAway{1500, 469.7f};
+constexpr Vec2 kKillerIconHome{700.8f, 469.7f};
+constexpr Vec2 kKillerHome{700.8f, 493.1f};
+
+// Pimples 1, 2, 3 and where the tube's nozzle stands while it creams each.
+constexpr std::array<Vec2, 3> kPimplePlaces{{{310.8f, 479.5f}, {458.4f, 396.6f}, {384.0f, 317.3f}}};
+constexpr std::array<Vec2, 3> kCreamSpots{{{349.2f, 566.1f}, {495.6f, 481.4f}, {420.0f, 401.1f}}};
+
+constexpr Vec2 kTonsilPlace{381.6f, 575.1f};
+// The injection stands there with its needle in the tonsil.
+constexpr Vec2 kInjectionOnTonsil{456.0f, 527.3f};
+
+// The magnified view opens over the tongue; its germs come out to their
+// places and wander between them and a second point.
+constexpr Vec2 kLensPlace{462.0f, 443.5f};
+constexpr std::array<Vec2, 3> kSmallGermPlaces{{{433.2f, 359.7f}, {328.8f, 427.3f}, {355.2f, 512}}};
+constexpr std::array<Vec2, 3> kBigGermPlaces{
+    {{451.2f, 366.9f}, {292.8f, 405.6f}, {303.6f, 518.3f}}};
+constexpr std::array<Vec2, 3> kBigGermTurns{{{482.4f, 465.1f}, {321.6f, 359.7f}, {385.2f, 455.2f}}};
+
+// Hints: from a tool in the tray to where it works.
+struct Hint {
+    Vec2 start, end;
+};
+constexpr Hint kSprayHint{{26.4f, 228.1f}, {370.8f, 442.6f}};
+constexpr Hint kInjectionHint{{481.2f, 174.0f}, {325.2f, 560.7f}};
+constexpr Hint kMagnifierHint{{613.2f, 185.7f}, {330.0f, 397.5f}};
+
+}  // namespace toung_clean_places

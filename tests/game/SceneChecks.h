@@ -1,0 +1,35 @@
+// Checks the treatment scene tests share: where a node stands, whether a
+// sound was played, and the pictures a layer draws in order.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/Node.h"
+#include "core/Sprite.h"
+
+namespace game::testing {
+
+inline void expectAt(const eng::Node* node, eng::Vec2 p, const std::string& what = "") {
+    constexpr float kNear = 0.01f;
+    EXPECT_NEAR(node->position().x, p.x, kNear) << what;
+    EXPECT_NEAR(node->position().y, p.y, kNear) << what;
+}
+
+inline bool played(const std::vector<std::string>& sounds, const std::string& name) {
+    return std::find(sounds.begin(), sounds.end(), name) != sounds.end();
+}
+
+// The pictures of the layer's own z-0 sprites, in drawing order.
+inline std::vector<std::string> drawnPictures(const eng::Node& layer) {
+    std::vector<std::string> out;
+    for (eng::Node* child : layer.children())
+        if (auto* s = dynamic_cast<eng::Sprite*>(child); s && child->localZOrder() == 0)
+            out.push_back(s->picture());
+    return out;
+}
+
+}  // namespace game::testing
