@@ -62,6 +62,21 @@ LOOKS = {
                                    particleLifespan=0.6, textureFileName='particle_dot.png',
                                    blendFuncDestination=771, startParticleSize=14.0,
                                    **colour('startColor', 1.0, 1.0, 1.0, 0.9)),
+    # The clinic room: the sparkle of a tool's work, the shine of a finished
+    # step over the whole room, and the shower's water splashing where it lands.
+    'ToolApplyParticle.plist': dict(duration=0.4, maxParticles=70, speed=150.0,
+                                    particleLifespan=0.6, gravityy=-120.0,
+                                    **colour('startColor', 0.7, 0.95, 1.0)),
+    'Common_ShineStar.plist': dict(duration=1.2, maxParticles=90, speed=40.0, gravityy=0.0,
+                                   particleLifespan=1.4, sourcePositionVariancex=320.0,
+                                   sourcePositionVariancey=420.0, startParticleSize=34.0,
+                                   **colour('startColor', 1.0, 0.92, 0.45)),
+    'garden_side_shower_garden_cleaning.plist': dict(
+        maxParticles=160, angle=90.0, angleVariance=70.0, speed=140.0, speedVariance=40.0,
+        gravityy=-600.0, particleLifespan=0.5, particleLifespanVariance=0.1,
+        sourcePositionVariancex=18.0, sourcePositionVariancey=6.0,
+        textureFileName='particle_dot.png', blendFuncDestination=771, startParticleSize=12.0,
+        finishParticleSize=8.0, **colour('startColor', 0.45, 0.75, 1.0, 0.9)),
 }
 
 def write(name, look):

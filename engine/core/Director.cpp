@@ -236,13 +236,13 @@ void Director::render() {
         const double half = transition_.duration * 0.5;
         const bool firstHalf = transition_.elapsed < half;
         Scene* shown = firstHalf ? transition_.out.get() : runningScene();
-        if (shown) shown->visit(*renderer_, AffineTransform::identity(), 1.0f);
+        if (shown) shown->visitTree(*renderer_, AffineTransform::identity(), 1.0f);
         const double t =
             firstHalf ? transition_.elapsed / half : 1.0 - (transition_.elapsed - half) / half;
         const auto alpha = static_cast<uint8_t>(std::clamp(t, 0.0, 1.0) * 255.0 + 0.5);
         renderer_->drawRect({0, 0, win.width, win.height}, {0, 0, 0, alpha});
     } else if (Scene* s = runningScene()) {
-        s->visit(*renderer_, AffineTransform::identity(), 1.0f);
+        s->visitTree(*renderer_, AffineTransform::identity(), 1.0f);
     }
     renderer_->endFrame();
 }

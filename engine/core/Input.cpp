@@ -2,6 +2,7 @@
 #include "core/Input.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "core/Director.h"
 #include "core/Node.h"
@@ -12,13 +13,24 @@ TouchListener::~TouchListener() {
     Director::instance().input().forget(this);
 }
 
-void collectInDrawOrder(Node* root, std::vector<Node*>& out) {
+namespace {
+void collectInTreeOrder(Node* root, std::vector<Node*>& out) {
     if (!root) return;
     const auto& kids = root->children();
     size_t i = 0;
-    for (; i < kids.size() && kids[i]->localZOrder() < 0; ++i) collectInDrawOrder(kids[i], out);
+    for (; i < kids.size() && kids[i]->localZOrder() < 0; ++i) collectInTreeOrder(kids[i], out);
     out.push_back(root);
-    for (; i < kids.size(); ++i) collectInDrawOrder(kids[i], out);
+    for (; i < kids.size(); ++i) collectInTreeOrder(kids[i], out);
+}
+}  // namespace
+
+void collectInDrawOrder(Node* root, std::vector<Node*>& out) {
+    const auto first = static_cast<std::ptrdiff_t>(out.size());
+    collectInTreeOrder(root, out);
+    if (Node::globalZCount() == 0) return;
+    std::stable_sort(out.begin() + first, out.end(), [](const Node* a, const Node* b) {
+        return a->effectiveGlobalZOrder() < b->effectiveGlobalZOrder();
+    });
 }
 
 namespace {

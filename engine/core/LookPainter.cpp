@@ -1,6 +1,7 @@
 #include "core/LookPainter.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <functional>
@@ -140,6 +141,17 @@ void room(const Pen& p) {
     p.rect(0, 0.71f, 1, 0.02f, 0, Pen::flat(shade(floor, 0.8f)));
 }
 
+// The clinic room: the room with the wall cabinet on the right, whose open
+// middle is where the tools go back (x 575..745, y 630..770 of the room).
+void clinicRoom(const Pen& p) {
+    room(p);
+    const Color4B wood{236, 244, 250, 255};
+    p.rect(0.749f, 0.248f, 0.221f, 0.137f, 0.02f, p.lined(wood));
+    p.rect(0.765f, 0.262f, 0.189f, 0.104f, 0.015f, Pen::flat(shade(wood, 0.78f)));
+    p.rect(0.765f, 0.352f, 0.189f, 0.014f, 0, p.thin(shade(wood, 0.6f)));
+    p.rect(0.84f, 0.226f, 0.04f, 0.03f, 0, Pen::flat({232, 72, 80, 255}));
+}
+
 void doorway(const Pen& p) {
     const Color4B front = p.col(0, {120, 190, 230, 255});
     p.rect(0, 0, 1, 1, 0, Pen::flat(front));
@@ -163,6 +175,9 @@ void card(const Pen& p) {
     const Color4B body = p.col(0, {255, 214, 120, 255});
     p.rect(0.01f, 0.01f, 0.98f, 0.98f, 0.08f, p.lined(body));
     p.rect(0.06f, 0.14f, 0.88f, 0.78f, 0.06f, p.thin(p.col(1, {255, 246, 222, 255})));
+    // A card's symbol says what it is about, in the middle of its face.
+    const Pen face = p.inside(0.3f, 0.24f, 0.4f, 0.4f);
+    drawSymbol(face, p.look.symbol, face.square().box);
     if (!p.look.caption.empty())
         drawCaption(p, expandCaption(p.look.caption, p.number),
                     {p.box.minX() + p.W() * 0.1f, p.box.minY() + p.H() * 0.015f, p.W() * 0.8f,
@@ -322,6 +337,15 @@ void hand(const Pen& p) {
 
 // ---- the patient -------------------------------------------------------
 
+// Eye holes: the eye whites and eyeballs sit behind the face and show
+// through, as in the studio's layered pictures.
+void eyeHoles(const Pen& p, std::array<float, 2> xs, float y, float rx, float ry) {
+    for (float x : xs) {
+        p.oval(x, y, rx + p.line / p.W(), ry + p.line / p.H(), Pen::flat(kInk));
+        p.canvas.eraseEllipse(p.at(x, y), {rx * p.W(), ry * p.H()});
+    }
+}
+
 void patient(const Pen& p) {
     const Color4B skin = p.col(0, kSkin), shirt = p.col(1, {90, 170, 230, 255});
     p.oval(0.5f, 1.02f, 0.5f, 0.24f, p.lined(shirt));
@@ -330,12 +354,7 @@ void patient(const Pen& p) {
     p.oval(0.88f, 0.46f, 0.06f, 0.08f, p.lined(skin));
     p.oval(0.5f, 0.46f, 0.38f, 0.34f, p.lined(skin));
     p.oval(0.49f, 0.53f, 0.035f, 0.022f, Pen::flat(shade(skin, 0.85f)));
-    // Eye holes: the eye whites and eyeballs sit behind the body and show
-    // through, as in the studio's layered pictures.
-    for (float x : {0.389f, 0.58f}) {
-        p.oval(x, 0.437f, 0.079f + p.line / p.W(), 0.036f + p.line / p.H(), Pen::flat(kInk));
-        p.canvas.eraseEllipse(p.at(x, 0.437f), {0.079f * p.W(), 0.036f * p.H()});
-    }
+    eyeHoles(p, {0.389f, 0.58f}, 0.437f, 0.079f, 0.036f);
 }
 
 void portrait(const Pen& p) {
@@ -459,10 +478,12 @@ void tooth(const Pen& p) {
     p.oval(0.34f, 0.3f, 0.08f, 0.12f, Pen::flat(withAlpha(kWhite, 200)));
 }
 
-void teethRow(const Pen& p, float y, int count, float curve, Color4B c, bool upper) {
+// `wobble`, when given, moves tooth i of the row up or down by wobble[i].
+void teethRow(const Pen& p, float y, int count, float curve, Color4B c, bool upper,
+              const float* wobble = nullptr) {
     for (int i = 0; i < count; ++i) {
         const float t = (i + 0.5f) / count;
-        const float bend = curve * (t - 0.5f) * (t - 0.5f) * 4;
+        const float bend = curve * (t - 0.5f) * (t - 0.5f) * 4 + (wobble ? wobble[i] : 0);
         toothAt(p, 0.08f + t * 0.84f, y + (upper ? bend : -bend), 0.84f / count * 0.95f, 0.22f, c,
                 !upper);
     }
@@ -474,11 +495,25 @@ void teeth(const Pen& p) {
     teethRow(p, 0.7f, 6, 0.12f, c, false);
 }
 
-void mouth(const Pen& p) {
-    const Color4B lip = p.col(2, kGum), inner = p.col(0, kMouthDark);
-    p.oval(0.5f, 0.5f, 0.49f, 0.48f, p.lined(lip));
-    p.oval(0.5f, 0.5f, 0.42f, 0.38f, p.lined(inner));
+// Teeth out of line, for braces to pull straight.
+void crookedTeeth(const Pen& p) {
+    const Color4B c = p.col(0, kToothWhite);
+    const float upper[] = {0.05f, -0.06f, 0.04f, -0.05f, 0.06f, -0.03f};
+    const float lower[] = {-0.04f, 0.05f, -0.06f, 0.04f, -0.03f, 0.06f};
+    teethRow(p, 0.3f, 6, 0.12f, c, true, upper);
+    teethRow(p, 0.7f, 6, 0.12f, c, false, lower);
+}
+
+// Lips round a dark inside, with no teeth of its own: for a scene whose teeth
+// are a picture of their own on top.
+void openMouth(const Pen& p) {
+    p.oval(0.5f, 0.5f, 0.49f, 0.48f, p.lined(p.col(2, kGum)));
+    p.oval(0.5f, 0.5f, 0.42f, 0.38f, p.lined(p.col(0, kMouthDark)));
     p.oval(0.5f, 0.8f, 0.24f, 0.12f, Pen::flat(p.col(1, {230, 110, 130, 255})));
+}
+
+void mouth(const Pen& p) {
+    openMouth(p);
     const Pen in = p.inside(0.12f, 0.14f, 0.76f, 0.72f);
     teethRow(in, 0.12f, 6, 0.18f, p.col(3, kToothWhite), true);
     teethRow(in, 0.88f, 6, 0.18f, p.col(3, kToothWhite), false);
@@ -511,6 +546,87 @@ void tonsil(const Pen& p) {
         p.oval(0.55f, 0.55f, 0.09f, 0.07f, Pen::flat(p.col(1, kWhite)));
         p.oval(0.35f, 0.65f, 0.07f, 0.05f, Pen::flat(p.col(1, kWhite)));
     }
+}
+
+// ---- the tonsils scene's face and open mouth -----------------------------
+
+// A face filling its picture with eye holes where that scene's eyes sit (29 %
+// and 70 % across, a quarter down); the open mouth is drawn over it.
+void openFace(const Pen& p) {
+    const Color4B skin = p.col(0, kSkin), shirt = p.col(1, {90, 170, 230, 255});
+    p.oval(0.5f, 1.0f, 0.48f, 0.12f, p.lined(shirt));
+    p.oval(0.04f, 0.42f, 0.05f, 0.09f, p.lined(skin));
+    p.oval(0.96f, 0.42f, 0.05f, 0.09f, p.lined(skin));
+    p.oval(0.5f, 0.45f, 0.46f, 0.43f, p.lined(skin));
+    p.oval(0.5f, 0.4f, 0.035f, 0.03f, Pen::flat(shade(skin, 0.85f)));
+    eyeHoles(p, {0.288f, 0.702f}, 0.258f, 0.155f, 0.056f);
+}
+
+// Lips round the edge of an open mouth; inside stays clear.
+void lipRing(const Pen& p) {
+    const Color4B c = p.col(0, {226, 90, 110, 255});
+    const Vec2 centre = p.at(0.5f, 0.5f);
+    const Vec2 outer{p.W() * 0.5f, p.H() * 0.5f};
+    const float band = 0.07f * p.M();
+    p.canvas.ellipse(centre, outer, {{0, 0, 0, 0}, c, band});
+    p.canvas.ellipse(centre, outer, {{0, 0, 0, 0}, kInk, p.line});
+    p.canvas.ellipse(centre, outer - Vec2{band, band}, {{0, 0, 0, 0}, kInk, p.line * 0.5f});
+}
+
+// The teeth of a wide open mouth: a row along the top and one along the
+// bottom, the throat between them left clear.
+void teethRim(const Pen& p) {
+    const Color4B c = p.col(0, kToothWhite);
+    teethRow(p.inside(0.25f, 0.0f, 0.5f, 0.44f), 0.19f, 6, 0.12f, c, true);
+    teethRow(p.inside(0.25f, 0.56f, 0.5f, 0.44f), 0.81f, 6, 0.12f, c, false);
+}
+
+// The tonsils scene's tools are held away from their working end: each
+// shape puts that end where the scene's tool works, given the picture's size
+// and the point it is held by.
+
+// Held 30 % across and a fifth down; the blade at the top left corner.
+void longScraper(const Pen& p) {
+    const Color4B c = p.col(0, {255, 159, 46, 255});
+    p.stick(0.22f, 0.15f, 0.66f, 0.455f, 0.05f, p.lined(c));
+    p.stick(0.07f, 0.04f, 0.22f, 0.15f, 0.02f, p.lined(kMetal));
+    p.oval(0.07f, 0.035f, 0.07f, 0.025f, p.lined(kMetal));
+}
+
+// Held at its middle; the nozzle at the bottom left corner.
+void creamTube(const Pen& p) {
+    const Color4B c = p.col(0, {255, 250, 245, 255});
+    p.stick(0.84f, 0.08f, 0.76f, 0.18f, 0.05f, p.lined(p.col(1, {120, 200, 240, 255})));
+    p.stick(0.78f, 0.16f, 0.34f, 0.66f, 0.2f, p.lined(c));
+    p.stick(0.5f, 0.4f, 0.42f, 0.5f, 0.08f, Pen::flat(p.col(1, {120, 200, 240, 255})));
+    p.stick(0.3f, 0.7f, 0.12f, 0.9f, 0.06f, p.lined(kWhite));
+}
+
+// Held half across and a fifth down; the nozzle at the top right, where the
+// beam leaves it upwards.
+void laserPen(const Pen& p) {
+    const Color4B c = p.col(0, {180, 120, 230, 255});
+    p.stick(0.8f, 0.045f, 0.3f, 0.42f, 0.11f, p.lined(c));
+    p.stick(0.8f, 0.045f, 0.85f, 0.016f, 0.05f, p.lined(kMetal));
+    p.oval(0.85f, 0.016f, 0.08f, 0.008f, p.thin({255, 90, 90, 255}));
+    p.oval(0.55f, 0.24f, 0.1f, 0.012f, Pen::flat(p.col(1, {255, 90, 90, 255})));
+}
+
+// A ray of light along the picture's length.
+void beam(const Pen& p) {
+    const Color4B c = p.col(0, {255, 60, 80, 200});
+    p.stick(0.5f, 0.04f, 0.5f, 0.96f, 0.45f, Pen::flat(c));
+    p.stick(0.5f, 0.08f, 0.5f, 0.92f, 0.18f, Pen::flat(withAlpha(kWhite, 220)));
+}
+
+// Closed pliers lying on their side, the jaws to the left.
+void pliersLeft(const Pen& p) {
+    const Color4B c = p.col(0, kMetal), grip = p.col(1, {240, 120, 60, 255});
+    p.stick(0.03f, 0.46f, 0.5f, 0.5f, 0.07f, p.lined(c));
+    p.stick(0.03f, 0.56f, 0.5f, 0.5f, 0.07f, p.lined(c));
+    p.stick(0.5f, 0.5f, 0.96f, 0.2f, 0.09f, p.lined(grip));
+    p.stick(0.5f, 0.5f, 0.96f, 0.8f, 0.09f, p.lined(grip));
+    p.oval(0.5f, 0.5f, 0.04f, 0.07f, p.thin(c));
 }
 
 // ---- dirt and care -----------------------------------------------------
@@ -671,17 +787,17 @@ void scanLine(const Pen& p) {
 
 // ---- the clinic --------------------------------------------------------
 
+// The patient chair from the front, as the clinic room shows it: a tall
+// back with its headrest, the long seat below, on a pole and a foot. The
+// back and seat sit right of the middle, where the room soaps and sews them.
 void chair(const Pen& p) {
     const Color4B c = p.col(0, {90, 180, 220, 255});
-    p.rect(0.44f, 0.72f, 0.12f, 0.2f, 0.1f, p.lined(kMetal));
-    p.rect(0.2f, 0.9f, 0.6f, 0.08f, 0.4f, p.lined(kMetal));
-    p.poly({{0.12f, 0.1f},
-            {0.3f, 0.05f},
-            {0.42f, 0.55f},
-            {0.9f, 0.55f},
-            {0.95f, 0.75f},
-            {0.3f, 0.75f}},
-           p.lined(c));
+    p.rect(0.58f, 0.88f, 0.1f, 0.08f, 0, p.lined(kMetal));
+    p.rect(0.4f, 0.94f, 0.46f, 0.05f, 0.4f, p.lined(kMetal));
+    p.rect(0.3f, 0.5f, 0.66f, 0.4f, 0.12f, p.lined(shade(c, 0.85f)));
+    p.rect(0.34f, 0.06f, 0.58f, 0.5f, 0.14f, p.lined(c));
+    p.rect(0.5f, 0.01f, 0.26f, 0.08f, 0.3f, p.lined(c));
+    p.rect(0.26f, 0.44f, 0.08f, 0.2f, 0.3f, p.lined(kMetal));
 }
 
 void machine(const Pen& p) {
@@ -691,6 +807,16 @@ void machine(const Pen& p) {
     for (int i = 0; i < 3; ++i)
         p.oval(0.3f + i * 0.2f, 0.86f, 0.05f, 0.05f,
                p.thin(i == 0 ? Color4B{240, 80, 80, 255} : kMetal));
+}
+
+// An X-ray arm hanging from the ceiling: two rails down to a head that holds
+// the screen and the switch, open between the rails so that what hangs
+// behind it (the film) shows.
+void xrayArm(const Pen& p) {
+    const Color4B c = p.col(0, {200, 215, 230, 255});
+    p.rect(0.03f, 0.0f, 0.05f, 0.6f, 0.02f, p.lined(kMetal));
+    p.rect(0.8f, 0.0f, 0.05f, 0.6f, 0.02f, p.lined(kMetal));
+    p.rect(0.02f, 0.56f, 0.85f, 0.43f, 0.06f, p.lined(c));
 }
 
 void xray(const Pen& p) {
@@ -734,9 +860,18 @@ void bin(const Pen& p) {
                 Pen::flat(shade(c, 0.7f)));
 }
 
+// Held at the top of its pole, leaning so the head sweeps down and left.
 void mop(const Pen& p) {
-    p.stick(0.5f, 0.02f, 0.5f, 0.7f, 0.04f, p.lined({180, 120, 70, 255}));
-    p.rect(0.2f, 0.68f, 0.6f, 0.3f, 0.2f, p.lined(p.col(0, {120, 200, 240, 255})));
+    p.stick(0.75f, 0.02f, 0.24f, 0.84f, 0.04f, p.lined({180, 120, 70, 255}));
+    p.rect(0.01f, 0.78f, 0.46f, 0.21f, 0.2f, p.lined(p.col(0, {120, 200, 240, 255})));
+}
+
+// A sewing needle from its eye at the top right to its point at the bottom
+// left, with a loop of thread.
+void needle(const Pen& p) {
+    p.stick(0.86f, 0.14f, 0.98f, 0.5f, 0.04f, p.lined(p.col(1, {230, 80, 90, 255})));
+    p.stick(0.9f, 0.1f, 0.05f, 0.95f, 0.06f, p.lined(p.col(0, kMetal)));
+    p.oval(0.86f, 0.14f, 0.05f, 0.05f, p.thin(kWhite));
 }
 
 void garbage(const Pen& p) {
@@ -821,6 +956,15 @@ void tube(const Pen& p) {
     p.rect(0.7f, 0.34f, 0.12f, 0.32f, 0.1f, p.lined(kWhite));
     p.rect(0.82f, 0.38f, 0.14f, 0.24f, 0.2f, p.lined(p.col(1, {240, 80, 80, 255})));
     p.rect(0.22f, 0.4f, 0.34f, 0.2f, 0.3f, Pen::flat(withAlpha(kWhite, 180)));
+}
+
+// A tube held nozzle first, tilted up to the left, its tip in the picture's
+// top-left corner: where a tool's working tip is carried.
+void tiltedTube(const Pen& p) {
+    const Color4B c = p.col(0, {90, 170, 240, 255});
+    p.stick(0.86f, 0.95f, 0.7f, 0.74f, 0.12f, p.lined(shade(c, 0.8f)));
+    p.stick(0.72f, 0.76f, 0.34f, 0.3f, 0.2f, p.lined(c));
+    p.stick(0.3f, 0.26f, 0.08f, 0.05f, 0.05f, p.lined(kWhite));
 }
 
 void paste(const Pen& p) {
@@ -985,6 +1129,7 @@ const std::map<std::string, ShapeFn, std::less<>>& shapeTable() {
     static const std::map<std::string, ShapeFn, std::less<>> table{
         {"adsign", adSign},
         {"bar", bar},
+        {"beam", beam},
         {"bin", bin},
         {"blob", stain},
         {"bottle", bottle},
@@ -1002,6 +1147,8 @@ const std::map<std::string, ShapeFn, std::less<>>& shapeTable() {
         {"close", closeSign},
         {"cotton", cotton},
         {"cream", cream},
+        {"creamtube", creamTube},
+        {"crookedteeth", crookedTeeth},
         {"cut", cut},
         {"dirtspots", dirtSpots},
         {"dot", dot},
@@ -1023,27 +1170,35 @@ const std::map<std::string, ShapeFn, std::less<>>& shapeTable() {
         {"knob", knob},
         {"lamp", lamp},
         {"laser", laser},
+        {"laserpen", laserPen},
+        {"lipring", lipRing},
         {"lips", lips},
         {"liquid", liquid},
         {"lock", lock},
+        {"longscraper", longScraper},
         {"machine", machine},
         {"magnifier", magnifier},
         {"mixer", mixer},
         {"mop", mop},
+        {"needle", needle},
         {"mouth", mouth},
         {"mouthback", mouthBack},
+        {"openface", openFace},
+        {"openmouth", openMouth},
         {"panel", panel},
         {"paste", paste},
         {"patient", patient},
         {"plate", plate},
         {"play", play},
         {"pliers", pliers},
+        {"pliersleft", pliersLeft},
         {"portrait", portrait},
         {"plus", plus},
         {"pupil", pupil},
         {"pupils", pupils},
         {"ring", ring},
         {"room", room},
+        {"clinicroom", clinicRoom},
         {"roundbutton", roundButton},
         {"scanline", scanLine},
         {"scraper", scraper},
@@ -1062,6 +1217,7 @@ const std::map<std::string, ShapeFn, std::less<>>& shapeTable() {
         {"syringe", syringe},
         {"tag", tag},
         {"teeth", teeth},
+        {"teethrim", teethRim},
         {"thumb", thumb},
         {"title", title},
         {"tongue", tongue},
@@ -1072,9 +1228,11 @@ const std::map<std::string, ShapeFn, std::less<>>& shapeTable() {
         {"track", track},
         {"tray", tray},
         {"tube", tube},
+        {"tubetilted", tiltedTube},
         {"water", water},
         {"wire", wire},
         {"xray", xray},
+        {"xrayarm", xrayArm},
     };
     return table;
 }

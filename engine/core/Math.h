@@ -86,6 +86,9 @@ struct AffineTransform {
     Rect apply(const Rect& r) const;
     // this ∘ inner: inner is applied first.
     AffineTransform operator*(const AffineTransform& inner) const;
+    // A transform that squashes an axis to nothing (a scale of 0) has no
+    // inverse; inverted() then answers the identity.
+    constexpr bool isInvertible() const { return a * d - b * c != 0; }
     AffineTransform inverted() const;
     bool operator==(const AffineTransform&) const = default;
 };

@@ -15,10 +15,15 @@ namespace eng {
 namespace {
 uint64_t nextArrival = 0;
 std::size_t liveNodes = 0;
+std::size_t globalZNodes = 0;
 }  // namespace
 
 std::size_t Node::liveCount() {
     return liveNodes;
+}
+
+std::size_t Node::globalZCount() {
+    return globalZNodes;
 }
 
 Node::Node() {
@@ -27,6 +32,7 @@ Node::Node() {
 
 Node::~Node() {
     --liveNodes;
+    if (globalZ_ != 0) --globalZNodes;
     Director& d = Director::instance();
     if (actionCount_ > 0) d.actionManager().forget(this);
     if (scheduleCount_ > 0) d.scheduler().unscheduleAll(this);
@@ -63,6 +69,17 @@ void Node::setLocalZOrder(int z) {
         order.erase(std::find(order.begin(), order.end(), this));
         parent_->insertChildOrdered(this);
     }
+}
+
+void Node::setGlobalZOrder(int z) {
+    if ((globalZ_ != 0) != (z != 0)) z != 0 ? ++globalZNodes : --globalZNodes;
+    globalZ_ = z;
+}
+
+int Node::effectiveGlobalZOrder() const {
+    for (const Node* n = this; n; n = n->parent_)
+        if (n->globalZ_ != 0) return n->globalZ_;
+    return 0;
 }
 
 void Node::removeFromParent() {
@@ -117,6 +134,13 @@ AffineTransform Node::nodeToWorldTransform() const {
 
 Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const {
     return worldToNodeTransform().apply(worldPoint);
+}
+
+bool Node::containsWorldPoint(Vec2 worldPoint) const {
+    const AffineTransform toWorld = nodeToWorldTransform();
+    if (!toWorld.isInvertible()) return false;
+    return Rect{0, 0, contentSize_.width, contentSize_.height}.contains(
+        toWorld.inverted().apply(worldPoint));
 }
 
 Vec2 Node::convertToWorldSpace(Vec2 nodePoint) const {
@@ -194,8 +218,24 @@ void Node::resume() {
     paused_ = false;
 }
 
+void Node::visitTree(Renderer& renderer, const AffineTransform& parentWorld, float parentOpacity) {
+    if (globalZNodes == 0) {
+        visit(renderer, parentWorld, parentOpacity);
+        return;
+    }
+    const int inherited = parent_ ? parent_->effectiveGlobalZOrder() : 0;
+    std::vector<LiftedDraw> lifted;
+    collectLifted(parentWorld, parentOpacity, inherited, lifted);
+    std::stable_sort(lifted.begin(), lifted.end(),
+                     [](const LiftedDraw& a, const LiftedDraw& b) { return a.z < b.z; });
+    auto it = lifted.begin();
+    for (; it != lifted.end() && it->z < 0; ++it) it->node->draw(renderer, it->world, it->opacity);
+    if (inherited == 0) visit(renderer, parentWorld, parentOpacity);
+    for (; it != lifted.end(); ++it) it->node->draw(renderer, it->world, it->opacity);
+}
+
 void Node::visit(Renderer& renderer, const AffineTransform& parentWorld, float parentOpacity) {
-    if (!visible_) return;
+    if (!visible_ || globalZ_ != 0) return;
     const AffineTransform world = parentWorld * nodeToParentTransform();
     const float opacity = parentOpacity * (static_cast<float>(opacity_) / 255.0f);
     size_t i = 0;
@@ -203,6 +243,19 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentWorld, float p
         childOrder_[i]->visit(renderer, world, opacity);
     draw(renderer, world, opacity);
     for (; i < childOrder_.size(); ++i) childOrder_[i]->visit(renderer, world, opacity);
+}
+
+void Node::collectLifted(const AffineTransform& parentWorld, float parentOpacity, int inheritedZ,
+                         std::vector<LiftedDraw>& out) {
+    if (!visible_) return;
+    const int z = globalZ_ != 0 ? globalZ_ : inheritedZ;
+    const AffineTransform world = parentWorld * nodeToParentTransform();
+    const float opacity = parentOpacity * (static_cast<float>(opacity_) / 255.0f);
+    size_t i = 0;
+    for (; i < childOrder_.size() && childOrder_[i]->z_ < 0; ++i)
+        childOrder_[i]->collectLifted(world, opacity, z, out);
+    if (z != 0) out.push_back({z, this, world, opacity});
+    for (; i < childOrder_.size(); ++i) childOrder_[i]->collectLifted(world, opacity, z, out);
 }
 
 void Node::draw(Renderer&, const AffineTransform&, float) {}

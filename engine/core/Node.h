@@ -75,6 +75,17 @@ class Node {
     bool isVisible() const { return visible_; }
     void setLocalZOrder(int z);
     int localZOrder() const { return z_; }
+    // Global z orders drawing across the whole scene instead of among
+    // siblings: nodes are drawn by ascending global z, in tree order within
+    // one value. 0 (the default) takes the parent's, so a lifted node carries
+    // its children along; touches reach nodes in the same order.
+    void setGlobalZOrder(int z);
+    int globalZOrder() const { return globalZ_; }
+    // The global z the node is drawn at: its own, else its nearest ancestor's.
+    int effectiveGlobalZOrder() const;
+    // Nodes alive with a global z of their own; while there are none, drawing
+    // takes the plain walk.
+    static std::size_t globalZCount();
     void setTag(int tag) { tag_ = tag; }
     int tag() const { return tag_; }
     void setName(std::string name) { name_ = std::move(name); }
@@ -90,6 +101,10 @@ class Node {
     AffineTransform nodeToWorldTransform() const;
     AffineTransform worldToNodeTransform() const { return nodeToWorldTransform().inverted(); }
     Vec2 convertToNodeSpace(Vec2 worldPoint) const;
+    // The world point lies on the node's content rect. A node scaled to 0 on
+    // an axis, itself or through an ancestor, covers nothing on screen and so
+    // contains no point (its node space has no way back from the world).
+    bool containsWorldPoint(Vec2 worldPoint) const;
     Vec2 convertToWorldSpace(Vec2 nodePoint) const;
     // Content rect through the node's own transform, in the parent's space.
     // Answers for hidden nodes too.
@@ -128,8 +143,13 @@ class Node {
     void resume();
     bool isPaused() const { return paused_ || !running_; }
 
-    // Drawing: children with z < 0, the node itself, then the rest.
+    // Drawing: children with z < 0, the node itself, then the rest, leaving
+    // out nodes with a global z of their own (and so their subtrees).
     virtual void visit(Renderer& renderer, const AffineTransform& parentWorld, float parentOpacity);
+    // Drawing a whole tree, as the director does a scene: nodes with a global
+    // z below 0 first, then `visit`, then those above 0. Lifted nodes are drawn
+    // outside any clip of the views they sit in.
+    void visitTree(Renderer& renderer, const AffineTransform& parentWorld, float parentOpacity);
     virtual void draw(Renderer& renderer, const AffineTransform& world, float opacity);
 
     // The number of nodes in this subtree, this one included.
@@ -140,7 +160,16 @@ class Node {
     int scheduleCount_ = 0;
 
   private:
+    struct LiftedDraw {
+        int z;
+        Node* node;
+        AffineTransform world;
+        float opacity;
+    };
     void insertChildOrdered(Node* child);
+    // The nodes of the subtree whose global z is not 0, in tree order.
+    void collectLifted(const AffineTransform& parentWorld, float parentOpacity, int inheritedZ,
+                       std::vector<LiftedDraw>& out);
 
     Node* parent_ = nullptr;
     std::vector<std::unique_ptr<Node>> owned_;
@@ -158,6 +187,7 @@ class Node {
     bool running_ = false;
     bool paused_ = false;
     int z_ = 0;
+    int globalZ_ = 0;
     uint64_t arrival_ = 0;
     int tag_ = kNoTag;
     std::string name_;

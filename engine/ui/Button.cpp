@@ -24,8 +24,7 @@ Button::Button(const std::string& picture) : Sprite(picture) {
 bool Button::hitTest(Vec2 worldPoint) const {
     const Size s = contentSize();
     if (s.width <= 0 || s.height <= 0) return false;
-    return Rect{0, 0, s.width, s.height}.contains(convertToNodeSpace(worldPoint)) &&
-           unclippedAt(this, worldPoint);
+    return containsWorldPoint(worldPoint) && unclippedAt(this, worldPoint);
 }
 
 void Button::cancelTouch() {

@@ -110,8 +110,7 @@ void ScrollView::visit(Renderer& renderer, const AffineTransform& parentWorld,
 }
 
 bool ScrollView::viewContains(Vec2 worldPoint) const {
-    const Size view = contentSize();
-    return Rect{0, 0, view.width, view.height}.contains(toView(worldPoint));
+    return containsWorldPoint(worldPoint);
 }
 
 // ---- Timed scrolls and the percentage ----

@@ -45,6 +45,11 @@ Sprite* addSprite(Node& parent, const std::string& picture, Vec2 at, float scale
     return s;
 }
 
+Sprite* stretched(Sprite* sprite) {
+    sprite->setScale(design::xFactor(), design::yFactor());
+    return sprite;
+}
+
 ParticleSystem* addParticles(Node& parent, const std::string& file, Vec2 at, float duration,
                              int z) {
     auto system = ParticleSystem::create(file);
@@ -91,6 +96,12 @@ ActionPtr trayIn(float wait, float seconds, Vec2 home) {
 
 ActionPtr trayOut(float seconds, Vec2 to) {
     return act::seq(sound("tool_fly_back.mp3"), flyTo(seconds, to));
+}
+
+void sendHome(Sprite& tool, Vec2 home, Sprite* trayPlace) {
+    playSound("return_tool.mp3");
+    tool.runAction(act::seq(flyTo(0.5f, home), act::hide()));
+    if (trayPlace) trayPlace->runAction(act::seq(act::delay(0.5f), act::show()));
 }
 
 ActionPtr rock(int times, float a, float b, float each) {

@@ -36,6 +36,8 @@ N* hidden(N* node) {
     node->setVisible(false);
     return node;
 }
+// The same picture stretched with the window: x factor across, y factor up.
+eng::Sprite* stretched(eng::Sprite* sprite);
 // A particle file at a point in the parent's space, at scale 1.
 eng::ParticleSystem* addParticles(eng::Node& parent, const std::string& file, eng::Vec2 at,
                                   float duration, int z);
@@ -57,6 +59,9 @@ eng::ActionPtr flyTo(float seconds, eng::Vec2 to);
 eng::ActionPtr trayIn(float wait, float seconds, eng::Vec2 home);
 // ...and one sliding away plays "tool_fly_back.mp3".
 eng::ActionPtr trayOut(float seconds, eng::Vec2 to);
+// A tool let go before it lands: "return_tool.mp3", the tool flies home in
+// 0.5 s and hides there, and its tray place, if it has one, shows as it lands.
+void sendHome(eng::Sprite& tool, eng::Vec2 home, eng::Sprite* trayPlace = nullptr);
 // Turning to a and b in turn, `times` times, `each` seconds a turn.
 eng::ActionPtr rock(int times, float a, float b, float each);
 // Rings turn for ever: two full turns every two seconds.

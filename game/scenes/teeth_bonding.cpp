@@ -360,9 +360,7 @@ void teeth_bonding::releaseWaterRemover() {
     stopHand();
     setHint({603.6f, 61.3f}, {318.0f, 252.4f});
     callhandpointerAfter(0.5f);
-    playSound("return_tool.mp3");
-    waterRemover->runAction(act::seq(flyTo(0.5f, dp(kWaterRemoverHome)), act::hide()));
-    waterRemoverTray->runAction(act::seq(act::delay(0.5f), act::show()));
+    kit::sendHome(*waterRemover, dp(kWaterRemoverHome), waterRemoverTray);
     touch_manageAfter(0.6f);
     suctionState = 0;
 }
@@ -628,9 +626,7 @@ void teeth_bonding::releaseGelApplicator() {
     setHint({630.0f, 65.8f}, {154.8f, 203.7f});
     if (cavityGelCount == 0) callhandpointerAfter(0.5f);
     for (Sprite* ring : gelRings) ring->setVisible(false);
-    playSound("return_tool.mp3");
-    gelApplicator->runAction(act::seq(flyTo(0.5f, dp(kGelTrayHome)), act::hide()));
-    gelTray->runAction(act::seq(act::delay(0.5f), act::show()));
+    kit::sendHome(*gelApplicator, dp(kGelTrayHome), gelTray);
     touch_manageAfter(0.6f);
     cavityGelState = 0;
 }

@@ -205,9 +205,7 @@ void teeth_bonding::releaseCotton() {
     stopHand();
     setHint({546.0f, 61.3f}, {357.6f, 639.1f});
     if (cottonCount == 0) callhandpointerAfter(0.5f);
-    playSound("return_tool.mp3");
-    cottonInHand->runAction(act::seq(flyTo(0.5f, dp(kCottonTrayHome)), act::hide()));
-    cottonTray->runAction(act::seq(act::delay(0.5f), act::show()));
+    kit::sendHome(*cottonInHand, dp(kCottonTrayHome), cottonTray);
     touch_manageAfter(0.6f);
     cottonState = 0;
 }

@@ -104,6 +104,14 @@ void TreatmentScene::handOverTo(const std::string& nextClass) {
     if (auto next = createScreen(nextClass)) Director::instance().replaceScene(std::move(next));
 }
 
+void TreatmentScene::runHint(ActionPtr cycle) {
+    if (!hand) return;
+    hand->stopAllActions();
+    hand->setPosition(hintStart);
+    hand->setVisible(true);
+    hand->runAction(act::repeatForever(std::move(cycle)));
+}
+
 void TreatmentScene::addHand(Vec2 designPoint, float rotation) {
     hand = add(Sprite::create("Handpuppy.png"), 50);
     hand->setPosition(design::point(designPoint.x, designPoint.y));
@@ -130,13 +138,12 @@ void TreatmentScene::playEffect(const char* file) {
 }
 
 void TreatmentScene::callhandpointer(float) {
-    if (!hand) return;
-    hand->stopAllActions();
-    hand->setPosition(hintStart);
-    hand->setVisible(true);
-    hand->runAction(act::repeatForever(
-        act::seq(act::delay(0.5f), act::moveTo(1.0f, hintEnd), act::delay(0.5f), act::hide(),
-                 act::moveTo(0.1f, hintStart), act::delay(0.5f), act::show())));
+    runHint(handHintCycle());
+}
+
+ActionPtr TreatmentScene::handHintCycle() {
+    return act::seq(act::delay(0.5f), act::moveTo(1.0f, hintEnd), act::delay(0.5f), act::hide(),
+                    act::moveTo(0.1f, hintStart), act::delay(0.5f), act::show());
 }
 
 void TreatmentScene::hand_repeat(float) {
@@ -217,6 +224,6 @@ void TreatmentScene::end_particle(float) {
     addBurst("okicon.plist", {392, 512}, 5.0f, 10);
     addBurst("effect_juqing01_star01.plist", {512, 512}, ParticleConfig::kEndless, 10);
     addBurst("effect_juqing03_star01.plist", {377, 427}, 5.0f, 10);
-    playEffect("Claping.mp3");
-    playEffect("cheer.mp3");
+    for (const std::string& sound : table_.endSounds)
+        Director::instance().audio().playEffect(sound);
 }

@@ -26,6 +26,8 @@ struct TreatmentTable {
     std::optional<eng::Vec2> toolCompletePoint;  // design point
     // Root canal drops the reward listener before it builds the panel.
     bool removeListenerFirst = false;
+    // What the end of the level plays after its bursts, in order.
+    std::vector<std::string> endSounds{"Claping.mp3", "cheer.mp3"};
 };
 
 class TreatmentScene : public eng::Layer {
@@ -40,7 +42,8 @@ class TreatmentScene : public eng::Layer {
     void touch_manage(float dt);
     void setParticlesPos(float x, float y);
     void tool_complete_particle(float dt);
-    void end_particle(float dt);
+    // A scene with more to do at its end does it here, after the frame's part.
+    virtual void end_particle(float dt);
 
     // The member call `name` after `delay` seconds; a call of the same member
     // that is still pending is not added again. Works for the frame's members
@@ -70,6 +73,9 @@ class TreatmentScene : public eng::Layer {
     void stopHand();
     void setHint(eng::Vec2 startDesign, eng::Vec2 endDesign);
     void showHandAfter(float wait);
+    // A scene's own hint: the hand stops, stands at hint start, shows and
+    // plays `cycle` for ever.
+    void runHint(eng::ActionPtr cycle);
 
     // A level told in several scenes goes on in `nextClass`, which replaces
     // this one without a transition. Called from a schedule of the scene, it
@@ -109,6 +115,10 @@ class TreatmentScene : public eng::Layer {
     virtual void touchBegan() {}
     virtual void touchMoved() {}
     virtual void touchEnded() {}
+    // One round of the hand hint, which `callhandpointer` repeats for ever
+    // from the hint start: wait, move to the hint end, wait, hide, jump back,
+    // wait, show. A scene whose hint keeps another rhythm gives its own.
+    virtual eng::ActionPtr handHintCycle();
 
     // A particle file at a design point, with the design factors as scale.
     eng::ParticleSystem* addBurst(const std::string& file, eng::Vec2 designPoint, float duration,

@@ -136,6 +136,44 @@ INSTANTIATE_TEST_SUITE_P(
                       IgnoreCase{"MovedAway", [](Button* b, Node*) { b->setPosition(kOff * 2); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A pop-up closed by scaling it to 0 keeps its buttons: none of them may take
+// a touch anywhere, neither where it would stand at full size nor in the
+// corner of the screen its squashed content rect starts from.
+struct FlatCase {
+    const char* name;
+    void (*flatten)(Button* button, Node* parent, Node* grandparent);
+};
+
+class ButtonFlattenedTest : public ButtonTest, public ::testing::WithParamInterface<FlatCase> {};
+
+TEST_P(ButtonFlattenedTest, TakesNoTouchAnywhereUntilItHasSizeAgain) {
+    addListenerBelow(scene);
+    Node* grandparent = scene->add(std::make_unique<Node>());
+    Node* parent = grandparent->add(std::make_unique<Node>());
+    Button* b = makeButton(parent, "b");
+    GetParam().flatten(b, parent, grandparent);
+    for (Vec2 p : {kCentre, Vec2{40, 20}, Vec2{0, 0}}) {
+        tap(p);
+        EXPECT_FALSE(b->hitTest(p)) << p.x << " " << p.y;
+    }
+    EXPECT_EQ(log, (Log{"below:began", "below:ended", "below:began", "below:ended", "below:began",
+                        "below:ended"}));
+    for (Node* n : {static_cast<Node*>(b), parent, grandparent}) n->setScale(1);
+    log.clear();
+    tap(kCentre);
+    EXPECT_EQ(log, (Log{"b:began", "b:ended"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Transforms, ButtonFlattenedTest,
+    ::testing::Values(
+        FlatCase{"ScaledToZero", [](Button* b, Node*, Node*) { b->setScale(0); }},
+        FlatCase{"NoWidth", [](Button* b, Node*, Node*) { b->setScale(0, 1); }},
+        FlatCase{"NoHeight", [](Button* b, Node*, Node*) { b->setScale(1, 0); }},
+        FlatCase{"ParentScaledToZero", [](Button*, Node* p, Node*) { p->setScale(0); }},
+        FlatCase{"GrandparentWithNoHeight", [](Button*, Node*, Node* g) { g->setScale(2, 0); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ButtonTest, ReEnabledAndShownButtonTakesTouchesAgain) {
     Button* b = makeButton(scene, "b");
     b->setEnabled(false);

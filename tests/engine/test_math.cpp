@@ -39,6 +39,16 @@ TEST(AffineTransform, ComposesRightToLeftAndInverts) {
     EXPECT_NEAR(back.y, 1, 1e-4);
 }
 
+TEST(AffineTransform, OnlyATransformThatKeepsBothAxesIsInvertible) {
+    EXPECT_TRUE(AffineTransform::identity().isInvertible());
+    EXPECT_TRUE(
+        (AffineTransform::rotationDegrees(30) * AffineTransform::scaling(0.01f, 3)).isInvertible());
+    EXPECT_FALSE(AffineTransform::scaling(0, 1).isInvertible());
+    EXPECT_FALSE(AffineTransform::scaling(2, 0).isInvertible());
+    // Both columns along one line: the plane is squashed onto it.
+    EXPECT_FALSE((AffineTransform{1, 2, 2, 4, 5, 6}).isInvertible());
+}
+
 TEST(AffineTransform, RectBoundsCoverTheRotatedCorners) {
     const Rect r = AffineTransform::rotationDegrees(45).apply(Rect{-1, -1, 2, 2});
     EXPECT_NEAR(r.size.width, 2 * 1.41421f, 1e-4);

@@ -85,6 +85,46 @@ TEST_F(EngineTest, WorldTransformAndNodeSpaceConversionRoundTrip) {
     EXPECT_NEAR(local.y, 10, 1e-3);
 }
 
+TEST_F(EngineTest, ANodeContainsTheWorldPointsOfItsContentThroughEveryTransform) {
+    Node* parent = add(sized(200, 200));
+    parent->setPosition(300, 400);
+    parent->setScale(2, 0.5f);
+    Node* child = parent->add(sized(20, 10));
+    // The child spans parent 140..160 x 155..165, world 380..420 x 427.5..432.5.
+    child->setPosition(150, 160);
+    EXPECT_TRUE(child->containsWorldPoint({380, 427.5f}));
+    EXPECT_TRUE(child->containsWorldPoint({400, 430}));
+    EXPECT_FALSE(child->containsWorldPoint({421, 430}));
+    EXPECT_FALSE(child->containsWorldPoint({400, 434}));
+    // Not in world space before its transforms: the content rect at the origin.
+    EXPECT_FALSE(child->containsWorldPoint({10, 5}));
+}
+
+// Scaled to 0 on an axis, its own or an ancestor's: nowhere, not even at the
+// world origin where an untransformed content rect would lie.
+TEST_F(EngineTest, ANodeSquashedFlatContainsNoPoint) {
+    struct Case {
+        const char* name;
+        Vec2 ownScale, parentScale;
+    } cases[] = {
+        {"own scale 0", {0, 0}, {1, 1}},      {"own x scale 0", {0, 1}, {1, 1}},
+        {"own y scale 0", {1, 0}, {1, 1}},    {"parent scale 0", {1, 1}, {0, 0}},
+        {"parent y scale 0", {1, 1}, {3, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Node* parent = add(sized(0, 0));
+        parent->setPosition(300, 400);
+        parent->setScale(c.parentScale.x, c.parentScale.y);
+        Node* child = parent->add(sized(100, 50));
+        child->setPosition(0, 0);
+        child->setScale(c.ownScale.x, c.ownScale.y);
+        for (Vec2 p : {Vec2{300, 400}, Vec2{10, 10}, Vec2{0, 0}, Vec2{50, 25}})
+            EXPECT_FALSE(child->containsWorldPoint(p)) << p.x << " " << p.y;
+        EXPECT_FALSE(child->nodeToWorldTransform().isInvertible());
+    }
+}
+
 TEST_F(EngineTest, LayerCoversTheWindowAndSquashesTowardItsAnchor) {
     auto layer = std::make_unique<Layer>();
     Layer* l = layer.get();

@@ -1,0 +1,695 @@
+// Level 6, tonsils: the scene's nodes in drawing order and its eight steps,
+// all run by one state variable, `tonsilState`.
+#include "scenes/TonsilView.h"
+
+#include <string>
+
+#include "core/AudioEngine.h"
+#include "core/Director.h"
+#include "scenes/SceneKit.h"
+#include "scenes/TonsilView_places.h"
+#include "shell/DesignSpace.h"
+#include "shell/GameState.h"
+
+using namespace eng;
+using namespace TonsilView_places;
+using kit::addParticles;
+using kit::addSprite;
+using kit::dp;
+using kit::flyTo;
+using kit::hidden;
+using kit::numbered;
+using kit::patientPicture;
+using kit::playSound;
+using kit::trayIn;
+using kit::trayOut;
+
+namespace {
+
+const TreatmentTable& tonsilTable() {
+    static const TreatmentTable table{
+        "TonsilView",
+        &coinPanal_TonsilView,
+        {"germs_out_1.mp3", "germs_out_2.mp3", "germs_out_3.mp3", "germs_out_4.mp3"},
+        {"newParticles_1_.plist", "newParticles_2_.plist"},
+        std::nullopt,
+    };
+    return table;
+}
+
+AudioEngine& audio() {
+    return Director::instance().audio();
+}
+
+// Used tools and the small germs leave the screen for good.
+Vec2 away() {
+    return dp(0, 0, 2000, 2000);
+}
+
+ActionPtr putAway(Node* node) {
+    return act::call([node] { node->setPosition(away()); });
+}
+
+Vec2 slot() {
+    return dp(kSlot);
+}
+
+Vec2 belowSlot() {
+    return dp(kSlot.x, kSlot.y, 0, kBelowSlot);
+}
+
+// A finished step's thumb comes back onto the slot for a moment, then goes.
+ActionPtr thumbLeaves(float wait, float pause) {
+    return act::seq(act::delay(wait), act::show(), act::delay(pause), trayOut(0.5f, belowSlot()));
+}
+
+ActionPtr thumbComes(float wait) {
+    return trayIn(wait, 1.0f, slot());
+}
+
+// Germs pulse between two scales, the first one first.
+constexpr std::array<std::array<float, 2>, 5> kGermPulses{
+    {{0.9f, 1.0f}, {0.8f, 0.9f}, {1.1f, 1.0f}, {0.9f, 1.0f}, {0.8f, 0.9f}}};
+
+// Where the plier and its two jaws close on each tonsil.
+constexpr std::array<Vec2, 2> kPlierOnTonsil{{{260.4f, 416.5f}, {632.4f, 420.1f}}};
+constexpr std::array<Vec2, 2> kFrontJawOnTonsil{{{258.0f, 411.9f}, {631.2f, 414.6f}}};
+constexpr std::array<Vec2, 2> kBackJawOnTonsil{{{261.6f, 417.4f}, {636.0f, 422.8f}}};
+// Where the laser and the cream stand while they work on each bump.
+constexpr std::array<Vec2, 2> kLaserOnBump{{{127.2f, 198.3f}, {504.0f, 198.3f}}};
+constexpr std::array<Vec2, 2> kCreamOnBump{{{274.8f, 566.1f}, {639.6f, 564.3f}}};
+
+}  // namespace
+
+TonsilView::TonsilView() : TreatmentScene(tonsilTable()) {
+    tonsilState = 0;
+    buildNormalView();
+    buildZoomLayer();
+    buildTools();
+    buildHelpers();
+    setHint(kScraperHint.start, kScraperHint.end);
+    callhandpointerAfter(0.1f);
+}
+
+// A scene left while a tool sound loops takes the sound with it.
+TonsilView::~TonsilView() {
+    for (unsigned* id : {&tongueEffectId, &cottonEffectId, &laserEffectId, &creamEffectId})
+        kit::stopLoop(*id);
+}
+
+std::unique_ptr<TonsilView> TonsilView::create() {
+    return std::make_unique<TonsilView>();
+}
+
+std::unique_ptr<Scene> TonsilView::createScene() {
+    return makeScene("TonsilView", create());
+}
+
+// ---------------------------------------------------------------------------
+// The element tables, in drawing order.
+
+void TonsilView::buildNormalView() {
+    const int p = kit::patient();
+    background = addSprite(*this, "tonsils_view_bg.png", dp(384, 512));
+    placeOffScreenButtons({50.4f, 914.9f});
+    leftEyeHome = dp(kLeftEyeHome);
+    rightEyeHome = dp(kRightEyeHome);
+    eyeWhites = addSprite(*this, patientPicture("mouth_char_eye_white_%d.png"), dp(378.0f, 654.4f));
+    leftEyeball = addSprite(*this, patientPicture("mouth_char_eye_ball_left_%d.png"), leftEyeHome);
+    rightEyeball =
+        addSprite(*this, patientPicture("mouth_char_eye_ball_right_%d.png"), rightEyeHome);
+    face = addSprite(*this, patientPicture("mouth_char_%d.png"), dp(381.6f, 456.1f));
+    leftEyebrow =
+        addSprite(*this, patientPicture("mouth_char_eye_brow_left_%d.png"), dp(225.6f, 763.5f));
+    rightEyebrow =
+        addSprite(*this, patientPicture("mouth_char_eye_brow_right_%d.png"), dp(528.0f, 763.5f));
+    hair = addSprite(*this, patientPicture("mouth_char_hair_%d.png"),
+                     p == 4   ? dp(376.8f, 995.2f)
+                     : p == 3 ? dp(372.0f, 629.2f)
+                              : dp(373.2f, 891.5f),
+                     p == 3 ? 0.9f : 1.0f);
+    table = addSprite(*this, "tonsil_table.png", dp(384, 58.6f));
+    mouthInside = addSprite(*this, "mouth-back.png", dp(kMouthCentre));
+    upperLip = addSprite(*this, patientPicture("char_%d_up_mouth.png"), dp(kMouthCentre));
+    tongue = addSprite(*this, "toungh.png", dp(kMouthCentre));
+    smallTonsils[0] = addSprite(*this, "tonsil_left.png", dp(246.0f, 419.2f));
+    smallTonsils[1] = addSprite(*this, "tonsil_right.png", dp(513.6f, 422.8f));
+    tongueDirt = addSprite(*this, "Toungh-dirt.png", dp(392.4f, 358.8f));
+    constexpr std::array<Vec2, 5> kSmallGermPlaces{
+        {{223.2f, 457.0f}, {523.2f, 372.3f}, {438.0f, 506.6f}, {256.8f, 349.7f}, {345.6f, 504.8f}}};
+    for (int i = 0; i < 5; ++i)
+        smallGerms[i] =
+            addSprite(*this, numbered("germ_%d.png", i + 1), dp(kSmallGermPlaces[i]), 0.7f);
+    teeth = addSprite(*this, "teeth.png", dp(kMouthCentre));
+}
+
+// The close-up covers the window and grows about its centre; its children
+// are laid out in its own space, which matches the scene's once it is open.
+void TonsilView::buildZoomLayer() {
+    zoomLayer = add(std::make_unique<Layer>());
+    zoomLayer->setScale(0);
+    Layer& z = *zoomLayer;
+    zoomMouthInside = addSprite(z, "mouth_zoom_mouth_back.png", dp(kMouthCentre));
+    zoomUpperLip =
+        addSprite(z, patientPicture("mouth_zoom_char_%d_mouth_up.png"), dp(kMouthCentre));
+    zoomTongue = addSprite(z, "mouth_zoom_toungh.png", dp(kMouthCentre));
+    redBumps[0] = addSprite(z, "Tonsils-bump-red-left.png", dp(kBumpPlaces[0]));
+    redBumps[1] = addSprite(z, "Tonsils-bump-red-right.png", dp(kBumpPlaces[1]));
+    plierBackJaw = hidden(addSprite(z, "plier_close2.png", dp(376.8f, 96.5f, 20000, 0)));
+    bigTonsils[0] = addSprite(z, "mouth_zoom_tonsil_left1.png", dp(188.4f, 442.6f));
+    bigTonsils[1] = addSprite(z, "mouth_zoom_tonsil_right1.png", dp(579.6f, 442.6f));
+    for (int i = 0; i < 5; ++i)
+        bigGerms[i] =
+            addSprite(z, numbered("mouth_zoom_germ_%d.png", i + 1), dp(kBigGermPlaces[i]));
+    zoomTeeth = addSprite(z, "mouth_zoom_teeth.png", dp(kMouthCentre));
+    bumpCreams[0] = addSprite(z, "cream_use_on_bump_1.png", dp(183.6f, 469.6f));
+    bumpCreams[1] = addSprite(z, "cream_use_on_bump_2.png", dp(580.8f, 469.6f));
+    for (Sprite* c : bumpCreams) c->setOpacity(0);
+}
+
+// All thumbs come before the tools in hand, so a held tool is never drawn
+// under a thumb sliding past.
+void TonsilView::buildTools() {
+    plate = addSprite(*this, "tonsil_Plate.png", dp(384, 90));
+    const Vec2 lowSlot = dp(kPlateHome.x, kPlateHome.y, 0, kBelowSlot);
+    scraperThumb = addSprite(*this, "Toungh-dirt-cleaner-thumb.png", slot());
+    magnifierThumb = addSprite(*this, "magnifier-thumb.png", belowSlot());
+    cottonThumb = addSprite(*this, "cotton_thumb.png", lowSlot);
+    plierThumb = addSprite(*this, "plier_thumb.png", lowSlot);
+    laserThumb = addSprite(*this, "Laser_thumb.png", lowSlot);
+    creamThumb = addSprite(*this, "cream_thumb.png", lowSlot);
+    medicineThumb = addSprite(*this, "medicine_thumb.png", lowSlot);
+
+    scraper = hidden(addSprite(*this, "Toungh-dirt-cleaner-use.png", dp(kScraperHome)));
+    scraper->setAnchorPoint({0.3f, 0.8f});
+    magnifier = hidden(addSprite(*this, "magnifier_Use.png", dp(kScraperHome)));
+    cotton = hidden(addSprite(*this, "cotton_use.png", dp(kPlateHome)));
+    plier = hidden(addSprite(*this, "Plier_open.png", dp(kPlateHome)));
+    plierFrontJaw =
+        hidden(addSprite(*this, "plier_close1.png", dp(kPlateHome.x, kPlateHome.y, 20000, 0)));
+    laser = hidden(addSprite(*this, "laser_use.png", dp(kLaserHome)));
+    laser->setAnchorPoint({0.5f, 0.8f});
+    laserBeam = hidden(addSprite(*laser, "Laser.png", dp(115.2f, 979.8f)));
+    cream = hidden(addSprite(*this, "cream_use.png", dp(kPlateHome)));
+    medicine = hidden(addSprite(*this, "medicine_use-.png", dp(kPlateHome)));
+}
+
+void TonsilView::buildHelpers() {
+    starBurst = hidden(addParticles(*this, "okicon.plist", {}, ParticleConfig::kEndless, 10));
+    probe = hidden(addSprite(*this, "CloseNormal.png", dp(649.9f, 210.0f), 0.8f));
+    addHand({118.1f, 331.2f}, 90);
+}
+
+// This scene's hand sets off at once and rests at the end of its round.
+ActionPtr TonsilView::handHintCycle() {
+    return act::seq(act::moveTo(1.0f, hintEnd), act::delay(0.5f), act::hide(),
+                    act::moveTo(0.1f, hintStart), act::delay(0.5f), act::show(), act::delay(0.5f));
+}
+
+// ---------------------------------------------------------------------------
+// Touch handlers: the open step's thumb is taken on a touch, the held tool
+// works on each move, and any touch end lets it go.
+
+void TonsilView::touchBegan() {
+    switch (tonsilState) {
+        case 0:
+            if (touched(scraperThumb))
+                tongueEffectId = takeTool(scraperThumb, scraper, 1, "toung.mp3");
+            break;
+        case 2:
+            if (touched(magnifierThumb)) takeTool(magnifierThumb, magnifier, 3);
+            break;
+        case 4:
+            tapGerms();
+            break;
+        case 5:
+            if (touched(cottonThumb))
+                cottonEffectId = takeTool(cottonThumb, cotton, 6, "cotton.mp3");
+            break;
+        case 7:
+            if (touched(plierThumb)) takeTool(plierThumb, plier, 8);
+            break;
+        case 10:
+            if (touched(laserThumb))
+                laserEffectId = takeTool(laserThumb, laser, 11, "Laser_Sound.mp3");
+            break;
+        case 13:
+            if (touched(creamThumb))
+                creamEffectId = takeTool(creamThumb, cream, 14, "rubbing_cream.mp3");
+            break;
+        case 16:
+            if (touched(medicineThumb)) takeTool(medicineThumb, medicine, 17);
+            break;
+        default:
+            break;
+    }
+}
+
+void TonsilView::touchMoved() {
+    Sprite* tool = heldTool();
+    if (!tool) return;
+    tool->setPosition(touchPoint);
+    followWithEyes();
+    switch (tonsilState) {
+        case 1:
+            scrapeTongue();
+            break;
+        case 3:
+            lookWithMagnifier();
+            break;
+        case 6:
+            wipeGerms();
+            break;
+        case 8:
+            pullTonsils();
+            break;
+        case 11:
+            laserBumps();
+            break;
+        case 14:
+            creamBumps();
+            break;
+        case 17:
+            giveMedicine();
+            break;
+        default:
+            break;
+    }
+}
+
+void TonsilView::touchEnded() {
+    eyesHome();
+    if (heldTool()) releaseTool();
+}
+
+unsigned TonsilView::takeTool(Sprite* thumb, Sprite* tool, int heldState,
+                              const char* loopingSound) {
+    const unsigned effect = loopingSound ? kit::startPausedLoop(loopingSound) : 0;
+    stopHand();
+    playSound("button_touch.mp3");
+    thumb->setVisible(false);
+    tool->setVisible(true);
+    busy = 1;
+    tonsilState = heldState;
+    return effect;
+}
+
+Sprite* TonsilView::heldTool() const {
+    switch (tonsilState) {
+        case 1:
+            return scraper;
+        case 3:
+            return magnifier;
+        case 6:
+            return cotton;
+        case 8:
+            return plier;
+        case 11:
+            return laser;
+        case 14:
+            return cream;
+        case 17:
+            return medicine;
+        default:
+            return nullptr;
+    }
+}
+
+// The eyes lean a fiftieth of the way towards the finger.
+void TonsilView::followWithEyes() {
+    for (auto [eye, home] : {std::pair{leftEyeball, leftEyeHome}, {rightEyeball, rightEyeHome}}) {
+        eye->stopAllActions();
+        eye->setPosition(home + (touchPoint - home) * 0.02f);
+    }
+}
+
+void TonsilView::eyesHome() {
+    for (auto [eye, home] : {std::pair{leftEyeball, leftEyeHome}, {rightEyeball, rightEyeHome}}) {
+        eye->stopAllActions();
+        eye->runAction(act::moveTo(0.5f, home));
+    }
+}
+
+// A tool let go before its step is done flies home; the progress stays.
+void TonsilView::releaseTool() {
+    struct Release {
+        Sprite* thumb;
+        Vec2 home;
+        Hint hint;
+        bool restartHint;
+        unsigned* loopingSound;
+        int state;
+    };
+    const auto release = [this]() -> Release {
+        switch (tonsilState) {
+            case 1:
+                return {scraperThumb, kScraperHome, kScraperHint, true, &tongueEffectId, 0};
+            case 3:
+                return {magnifierThumb, kScraperHome, kMagnifierHint, true, nullptr, 2};
+            case 6:
+                return {cottonThumb, kPlateHome,      {kCottonHintStart, kBigGermPlaces[0]},
+                        true,        &cottonEffectId, 5};
+            case 8:
+                return {plierThumb, kPlateHome, kPlierHint, pullCount == 0, nullptr, 7};
+            case 11:
+                return {laserThumb, kLaserHome, kLaserHint, laserCount == 0, &laserEffectId, 10};
+            case 14:
+                return {creamThumb,          kPlateHome,     kCreamHint,
+                        bumpCreamCount == 0, &creamEffectId, 13};
+            default:
+                return {medicineThumb, kPlateHome, kMedicineHint, true, nullptr, 16};
+        }
+    }();
+    Sprite* tool = heldTool();
+    stopHand();
+    setHint(release.hint.start, release.hint.end);
+    // The cotton points at the first germ still to wipe, a little to its left.
+    if (tonsilState == 6)
+        for (Sprite* germ : bigGerms)
+            if (germ->opacity() >= 11) {
+                hintEnd = germ->position() + Vec2{-30, 0};
+                break;
+            }
+    if (release.restartHint) callhandpointerAfter(0.5f);
+    if (release.loopingSound) kit::stopLoop(*release.loopingSound);
+    playSound("return_tool.mp3");
+    tool->runAction(act::seq(flyTo(0.5f, dp(release.home)), act::hide()));
+    release.thumb->runAction(act::seq(act::delay(0.5f), act::show()));
+    touch_manageAfter(0.6f);
+    tonsilState = release.state;
+}
+
+// ---------------------------------------------------------------------------
+// Step 1: the scraper. The dirt's opacity counts the scraping left to do.
+
+void TonsilView::scrapeTongue() {
+    probe->setPosition(kit::probeAt(touchPoint, -100, 160));
+    if (kit::boxesMeet(*probe, *tongueDirt) && tongueDirt->opacity() >= 11) {
+        tongueDirt->setOpacity(static_cast<uint8_t>(tongueDirt->opacity() - 1));
+        kit::resumeLoop(tongueEffectId);
+    }
+    if (tongueDirt->opacity() <= 10) finishScraping();
+}
+
+void TonsilView::finishScraping() {
+    eyesHome();
+    kit::stopLoop(tongueEffectId);
+    setParticlesPos(384.0f, 371.4f);
+    stopHand();
+    setHint(kMagnifierHint.start, kMagnifierHint.end);
+    callhandpointerAfter(3.5f);
+    scraper->runAction(
+        act::seq(act::delay(0.5f), flyTo(0.5f, dp(kScraperHome)), act::hide(), putAway(scraper)));
+    scraperThumb->runAction(thumbLeaves(1.0f, 0.5f));
+    magnifierThumb->runAction(thumbComes(2.5f));
+    appreciate_soundAfter(0.1f);
+    touch_manageAfter(3.6f);
+    tonsilState = 2;
+}
+
+// ---------------------------------------------------------------------------
+// Step 2: the magnifier over the tongue opens the close-up, whatever is left
+// of the dirt.
+
+void TonsilView::lookWithMagnifier() {
+    probe->setPosition(kit::probeAt(touchPoint, -60, 70));
+    if (!kit::boxesMeet(*probe, *tongueDirt)) return;
+    eyesHome();
+    // The hand taps on the close-up until the first germ is caught.
+    stopHand();
+    hand->setPosition(dp(553.2f, 343.4f));
+    hand->runAction(act::repeatForever(
+        act::seq(act::moveTo(0.5f, dp(543.2f, 343.4f)), act::moveTo(0.5f, dp(553.2f, 343.4f)))));
+    hand->runAction(act::seq(act::delay(2.0f), act::show()));
+    playSound("popup_open.mp3");
+    zoomLayer->runAction(act::easeBackOut(act::scaleTo(0.5f, design::scale())));
+    later(0.7f, [this] {
+        for (int i = 0; i < 5; ++i) {
+            const float s = design::scale();
+            bigGerms[i]->runAction(
+                act::repeatForever(act::seq(act::scaleTo(0.5f, kGermPulses[i][0] * s),
+                                            act::scaleTo(0.5f, kGermPulses[i][1] * s))));
+        }
+    });
+    magnifier->setVisible(false);
+    magnifier->setPosition(away());
+    magnifierThumb->setVisible(true);
+    magnifierThumb->runAction(thumbLeaves(1.0f, 0.5f));
+    tonsilState = 4;
+    touch_manageAfter(2.2f);
+}
+
+// ---------------------------------------------------------------------------
+// Step 3: a tapped germ turns to dirt. A germ's opacity 255 means not yet
+// tapped, 254 tapped, 10 or less wiped.
+
+void TonsilView::tapGerms() {
+    for (int i = 0; i < 5; ++i) {
+        Sprite* germ = bigGerms[i];
+        if (!touched(germ) || germ->opacity() != 255) continue;
+        stopHand();
+        busy = 1;
+        ++germTapCount;
+        after(0.1f, "random_sound", &TreatmentScene::random_sound);
+        remember(addParticles(*this, "jums.plist", germ->position(), 0.3f, 10))
+            ->setScale(design::xFactor(), design::yFactor());
+        germ->setPicture(numbered("mouth_zoom_germ_%d_dirt.png", i + 1));
+        germ->stopAllActions();
+        germ->setScale(design::scale());
+        germ->setOpacity(254);
+        if (germTapCount == 5)
+            finishTapping();
+        else
+            touch_manageAfter(1.0f);
+    }
+}
+
+void TonsilView::finishTapping() {
+    stopHand();
+    setHint(kCottonHintStart, {140.4f, 320.0f});
+    callhandpointerAfter(2.0f);
+    for (Sprite* germ : smallGerms) {
+        germ->setVisible(false);
+        germ->setPosition(away());
+    }
+    cottonThumb->runAction(thumbComes(1.0f));
+    tonsilState = 5;
+    // The last two germs may go in one tap: the wait for the cotton then
+    // stands, not the second it takes to tap the next germ.
+    unschedule("touch_manage");
+    touch_manageAfter(2.1f);
+    germTapCount = 6;
+}
+
+// ---------------------------------------------------------------------------
+// Step 4: the cotton rubs each tapped germ away; its own box does the work.
+
+void TonsilView::wipeGerms() {
+    for (Sprite* germ : bigGerms) {
+        if (!kit::boxesMeet(*cotton, *germ) || germ->opacity() < 11) continue;
+        germ->setOpacity(static_cast<uint8_t>(germ->opacity() - 3));
+        kit::resumeLoop(cottonEffectId);
+        if (germ->opacity() > 10) continue;
+        ++germWipeCount;
+        audio().pauseEffect(cottonEffectId);
+        remember(addParticles(*this, "okicon.plist", germ->position(), 0.5f, 10));
+        playSound("coloring_selected.mp3");
+        appreciate_soundAfter(0.1f);
+        germ->setOpacity(0);
+    }
+    if (germWipeCount == 5) finishWiping();
+}
+
+void TonsilView::finishWiping() {
+    eyesHome();
+    kit::stopLoop(cottonEffectId);
+    setParticlesPos(379.2f, 454.3f);
+    stopHand();
+    setHint(kPlierHint.start, kPlierHint.end);
+    callhandpointerAfter(3.5f);
+    germWipeCount = 6;
+    cotton->runAction(
+        act::seq(act::delay(0.5f), flyTo(0.5f, dp(kPlateHome)), act::hide(), putAway(cotton)));
+    cottonThumb->runAction(thumbLeaves(1.0f, 0.5f));
+    plierThumb->runAction(thumbComes(2.5f));
+    tonsilState = 7;
+    touch_manageAfter(3.6f);
+}
+
+// ---------------------------------------------------------------------------
+// Step 5: the plier. A tonsil's opacity 255 means still in, 253 pulled.
+
+void TonsilView::pullTonsils() {
+    probe->setPosition(kit::probeAt(touchPoint, -40, 50));
+    for (int side = 0; side < 2; ++side)
+        if (kit::boxesMeet(*probe, *bigTonsils[side]) && bigTonsils[side]->opacity() == 255)
+            pullTonsil(side);
+    if (pullCount == 2) finishPulling();
+}
+
+void TonsilView::pullTonsil(int side) {
+    Sprite* tonsil = bigTonsils[side];
+    eyesHome();
+    ++pullCount;
+    tonsil->setOpacity(253);
+    plier->setPosition(dp(kPlierOnTonsil[side]));
+    plierFrontJaw->setPosition(dp(kFrontJawOnTonsil[side]));
+    plierBackJaw->setPosition(dp(kBackJawOnTonsil[side]));
+    plier->runAction(act::seq(act::delay(0.3f), act::hide(),
+                              act::call([this] { plier->setPosition(dp(kPlateHome)); })));
+    plierFrontJaw->runAction(act::seq(act::delay(0.3f), act::show()));
+    plierBackJaw->runAction(act::seq(act::delay(0.3f), act::show()));
+    // Closed on it, the jaws hold the tonsil between them and carry it out
+    // over the teeth of the close-up.
+    later(0.3f, [this, tonsil] {
+        tonsil->setGlobalZOrder(5);
+        plierFrontJaw->setGlobalZOrder(15);
+        plierBackJaw->setGlobalZOrder(4);
+    });
+    later(0.6f, [] { playSound("ouchh_sound.mp3"); });
+    for (Node* carried : {static_cast<Node*>(plierFrontJaw), static_cast<Node*>(tonsil),
+                          static_cast<Node*>(plierBackJaw)})
+        carried->runAction(act::seq(act::delay(0.6f), act::moveBy(0.5f, {20, 0}),
+                                    act::moveTo(1.0f, dp(kPlateHome)), act::hide()));
+    plierThumb->runAction(act::seq(act::delay(2.1f), act::show()));
+    later(2.1f, [this] { tonsilState = 7; });
+    touch_manageAfter(2.2f);
+    tonsilState = 9;
+}
+
+// Queued after the second tonsil's own return to 7, so the laser step wins.
+void TonsilView::finishPulling() {
+    eyesHome();
+    stopHand();
+    setHint(kLaserHint.start, kLaserHint.end);
+    callhandpointerAfter(4.5f);
+    busy = 1;
+    unschedule("touch_manage");
+    for (Sprite* small : smallTonsils) small->setVisible(false);
+    pullCount = 3;
+    later(2.1f, [this] { tonsilState = 10; });
+    plierThumb->runAction(thumbLeaves(2.1f, 0.5f));
+    laserThumb->runAction(thumbComes(3.5f));
+    touch_manageAfter(4.6f);
+}
+
+// ---------------------------------------------------------------------------
+// Step 6: the laser. A bump's opacity 255 means still red, 253 burned.
+
+void TonsilView::laserBumps() {
+    probe->setPosition(kit::probeAt(touchPoint, 40, 180));
+    for (int side = 0; side < 2; ++side)
+        if (kit::boxesMeet(*probe, *redBumps[side]) && redBumps[side]->opacity() == 255)
+            burnBump(side);
+    if (laserCount == 2) finishLasering();
+}
+
+void TonsilView::burnBump(int side) {
+    Sprite* bump = redBumps[side];
+    eyesHome();
+    ++laserCount;
+    laser->setPosition(dp(kLaserOnBump[side]));
+    laserBeam->setVisible(true);
+    ParticleSystem* sparks = remember(
+        addParticles(*this, "laser_surgery.plist", bump->position(), ParticleConfig::kEndless, 10));
+    sparks->runAction(act::seq(act::show(), act::delay(3.0f), act::hide(),
+                               act::call([sparks] { sparks->stopSystem(); })));
+    kit::resumeLoop(laserEffectId);
+    later(3.0f, [this, bump, side] {
+        setParticlesPos(kBumpBursts[side].x, kBumpBursts[side].y);
+        kit::stopLoop(laserEffectId);
+        playSound("coloring_selected.mp3");
+        bump->setPicture(side == 0 ? "Tonsils-bump-burn-red-left.png"
+                                   : "Tonsils-bump-burn-red-right.png");
+    });
+    appreciate_soundAfter(3.1f);
+    laserBeam->runAction(act::seq(act::delay(3.0f), act::hide()));
+    laser->runAction(act::seq(act::delay(3.5f), flyTo(0.5f, dp(kLaserHome)), act::hide()));
+    laserThumb->runAction(act::seq(act::delay(4.0f), act::show()));
+    later(3.5f, [this] { tonsilState = 10; });
+    touch_manageAfter(4.1f);
+    bump->setOpacity(253);
+    tonsilState = 12;
+}
+
+void TonsilView::finishLasering() {
+    eyesHome();
+    stopHand();
+    setHint(kCreamHint.start, kCreamHint.end);
+    callhandpointerAfter(6.0f);
+    busy = 1;
+    laserCount = 3;
+    unschedule("touch_manage");
+    later(3.5f, [this] { tonsilState = 13; });
+    laserThumb->runAction(thumbLeaves(4.0f, 0));
+    creamThumb->runAction(thumbComes(5.0f));
+    touch_manageAfter(6.1f);
+}
+
+// ---------------------------------------------------------------------------
+// Step 7: the cream. A cream's opacity above 0 means its bump is creamed.
+
+void TonsilView::creamBumps() {
+    probe->setPosition(kit::probeAt(touchPoint, -70, -90));
+    for (int side = 0; side < 2; ++side)
+        if (kit::boxesMeet(*probe, *bumpCreams[side]) && bumpCreams[side]->opacity() == 0)
+            creamBump(side);
+    if (bumpCreamCount == 2) finishCreaming();
+}
+
+void TonsilView::creamBump(int side) {
+    eyesHome();
+    ++bumpCreamCount;
+    kit::resumeLoop(creamEffectId);
+    starBurst->setPosition(redBumps[side]->position());
+    starBurst->runAction(act::seq(act::delay(2.5f), act::show(), act::delay(0.5f), act::hide()));
+    later(2.5f, [] { playSound("coloring_selected.mp3"); });
+    appreciate_soundAfter(2.5f);
+    cream->setPosition(dp(kCreamOnBump[side]));
+    later(2.5f, [this, side] { setParticlesPos(kBumpBursts[side].x, kBumpBursts[side].y); });
+    bumpCreams[side]->runAction(act::fadeTo(2.5f, 255));
+    // The tube squeezes out its cream: across only, by the x factor.
+    cream->runAction(act::seq(act::scaleTo(0.5f, 0.9f * design::xFactor()), act::delay(2.2f),
+                              act::scaleTo(0.5f, design::xFactor())));
+    cream->runAction(act::seq(act::delay(3.5f), flyTo(0.5f, dp(kPlateHome)), act::hide()));
+    creamThumb->runAction(act::seq(act::delay(4.0f), act::show()));
+    later(2.7f, [this] { kit::stopLoop(creamEffectId); });
+    later(4.0f, [this] { tonsilState = 13; });
+    touch_manageAfter(4.1f);
+    tonsilState = 15;
+}
+
+void TonsilView::finishCreaming() {
+    eyesHome();
+    stopHand();
+    setHint(kMedicineHint.start, kMedicineHint.end);
+    callhandpointerAfter(7.0f);
+    unschedule("touch_manage");
+    busy = 1;
+    bumpCreamCount = 3;
+    later(4.0f, [this] { tonsilState = 16; });
+    // The throat is healed: creams and burns fade away together.
+    for (Sprite* healed : {bumpCreams[0], bumpCreams[1], redBumps[0], redBumps[1]})
+        healed->runAction(act::seq(act::delay(4.0f), act::fadeTo(1.0f, 0)));
+    creamThumb->runAction(thumbLeaves(5.5f, 0));
+    medicineThumb->runAction(thumbComes(6.0f));
+    touch_manageAfter(7.1f);
+}
+
+// ---------------------------------------------------------------------------
+// Step 8: the medicine. From here on the busy flag stays set.
+
+void TonsilView::giveMedicine() {
+    if (!kit::boxesMeet(*medicine, *zoomTongue)) return;
+    eyesHome();
+    playSound("panel_come.mp3");
+    // Two whole turns as it shrinks away: a turn by 720°, since a turn to
+    // 720° from upright would not turn at all.
+    medicine->runAction(act::seq(act::moveTo(0.5f, dp(374.4f, 442.6f)), act::delay(0.5f),
+                                 act::spawn(act::scaleTo(0.5f, 0), act::rotateBy(0.5f, 720))));
+    zoomLayer->runAction(act::seq(act::delay(1.5f), act::easeBackIn(act::scaleTo(0.5f, 0)),
+                                  kit::sound("panel_come.mp3")));
+    appreciate_soundAfter(1.0f);
+    after(2.0f, "end_particle", &TreatmentScene::end_particle);
+    tonsilState = 18;
+}
