@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <iterator>
+#include <cstdlib>
 #include <system_error>
+
+#include "core/FileSystem.h"
 
 namespace eng {
 
@@ -49,12 +50,51 @@ bool hasParentSegment(std::string_view name) {
 
 }  // namespace
 
-std::filesystem::path AssetCatalog::defaultAssetRoot() {
+std::filesystem::path findAssetRoot(const std::optional<std::filesystem::path>& named,
+                                    const std::filesystem::path& executable,
+                                    const std::filesystem::path& builtIn) {
+    if (named) return *named;
+    const std::filesystem::path dir = executable.parent_path();
+    for (const std::filesystem::path& candidate :
+         {dir / "assets", (dir / ".." / "share" / "dentist" / "assets").lexically_normal(),
+          builtIn}) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(candidate / "catalog", ec)) return candidate;
+    }
+    return builtIn;
+}
+
+namespace {
+
+std::optional<std::filesystem::path>& chosenAssetRoot() {
+    static std::optional<std::filesystem::path> root;
+    return root;
+}
+
+std::filesystem::path builtInAssetRoot() {
 #ifdef DENTIST_ASSET_DIR
     return DENTIST_ASSET_DIR;
 #else
     return "assets";
 #endif
+}
+
+}  // namespace
+
+std::filesystem::path AssetCatalog::defaultAssetRoot() {
+    std::optional<std::filesystem::path>& root = chosenAssetRoot();
+    if (!root) {
+        std::optional<std::filesystem::path> named;
+        if (const char* env = std::getenv("DENTIST_ASSETS"); env && *env) named = env;
+        std::error_code ec;
+        const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+        root = findAssetRoot(named, ec ? std::filesystem::path{} : exe, builtInAssetRoot());
+    }
+    return *root;
+}
+
+void AssetCatalog::setDefaultAssetRoot(std::filesystem::path root) {
+    chosenAssetRoot() = std::move(root);
 }
 
 AssetCatalog::AssetCatalog(std::filesystem::path assetRoot) : assetRoot_(std::move(assetRoot)) {}
@@ -82,13 +122,16 @@ std::size_t AssetCatalog::loadDirectory(const std::filesystem::path& directory) 
 }
 
 bool AssetCatalog::loadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        problems_.push_back({Problem::Kind::Unreadable, file.string(), 0, "cannot open"});
+    // A catalog is a few kilobytes of names and sizes.
+    constexpr std::size_t kMaxCatalogBytes = 4u << 20;
+    const FileBytes read = readRegularFile(file, kMaxCatalogBytes);
+    if (!read.ok()) {
+        const bool missing = read.status == FileBytes::Status::Missing;
+        problems_.push_back(
+            {Problem::Kind::Unreadable, file.string(), 0, missing ? "cannot open" : read.reason});
         return false;
     }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    loadText(text, file.string());
+    loadText(read.bytes, file.string());
     return true;
 }
 

@@ -21,6 +21,13 @@
 
 namespace eng {
 
+// The asset root an installed or moved program uses: `named` when given;
+// else the first of <exe dir>/assets, <exe dir>/../share/dentist/assets and
+// `builtIn` that holds a catalog folder; else `builtIn`.
+std::filesystem::path findAssetRoot(const std::optional<std::filesystem::path>& named,
+                                    const std::filesystem::path& executable,
+                                    const std::filesystem::path& builtIn);
+
 class AssetCatalog {
   public:
     struct Problem {
@@ -31,8 +38,12 @@ class AssetCatalog {
         std::string text;    // the offending line, or the duplicated name
     };
 
-    // DENTIST_ASSET_DIR when the build defines it, otherwise "assets".
+    // Where the game's assets are, found once as findAssetRoot() says: the
+    // folder set by setDefaultAssetRoot() (a host's --assets option) or named
+    // by $DENTIST_ASSETS, else beside the executable or under its install
+    // prefix, else the source folder the build was made from.
     static std::filesystem::path defaultAssetRoot();
+    static void setDefaultAssetRoot(std::filesystem::path root);
 
     explicit AssetCatalog(std::filesystem::path assetRoot = defaultAssetRoot());
 

@@ -2,6 +2,8 @@
 #include "core/Director.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 #include "core/AssetCatalog.h"
 #include "core/AudioEngine.h"
@@ -62,8 +64,30 @@ void Director::reset() {
 
 void Director::request(SceneEvent::Kind kind, std::unique_ptr<Scene> scene, float fade,
                        bool wholeStack) {
-    if (sceneObserver_) sceneObserver_({kind, scene ? scene->className() : std::string{}, fade});
+    // Told now, in the order asked for; a pop that applyPending() will refuse says so.
+    const bool refused = kind == SceneEvent::Kind::Pop && depthAfterPending() < 2;
+    if (sceneObserver_)
+        sceneObserver_({kind, scene ? scene->className() : std::string{}, fade, refused});
     pending_.push_back({kind, std::move(scene), fade, wholeStack});
+}
+
+size_t Director::depthAfterPending() const {
+    size_t depth = stack_.size();
+    for (const Pending& p : pending_) {
+        switch (p.kind) {
+            case SceneEvent::Kind::Run:
+            case SceneEvent::Kind::Replace:
+                if (p.wholeStack || depth == 0) depth = 1;
+                break;
+            case SceneEvent::Kind::Push:
+                ++depth;
+                break;
+            case SceneEvent::Kind::Pop:
+                if (depth >= 2) --depth;
+                break;
+        }
+    }
+    return depth;
 }
 
 void Director::runWithScene(std::unique_ptr<Scene> scene) {
@@ -230,6 +254,8 @@ bool Director::acceptsInput() const {
 }
 
 void Director::touch(TouchPhase phase, Vec2 designPoint) {
+    // No finger is at infinity: such a point would poison every position it reaches.
+    if (!std::isfinite(designPoint.x) || !std::isfinite(designPoint.y)) return;
     if (!acceptsInput()) {
         if (phase != TouchPhase::Began) input_.cancelTouch();
         return;
@@ -251,7 +277,20 @@ void Director::releaseLater(std::unique_ptr<Node> node) {
 AssetCatalog& Director::assetCatalog() {
     if (!catalog_) {
         catalog_ = std::make_unique<AssetCatalog>();
-        catalog_->loadDirectory(AssetCatalog::defaultAssetRoot() / "catalog");
+        const std::filesystem::path folder = AssetCatalog::defaultAssetRoot() / "catalog";
+        const std::size_t read = catalog_->loadDirectory(folder);
+        // Without its catalog the game cannot be played: say so where it can be seen.
+        for (const AssetCatalog::Problem& p : catalog_->problems()) {
+            if (p.kind == AssetCatalog::Problem::Kind::Unreadable)
+                std::fprintf(stderr, "dentist: cannot read the picture catalog %s (%s)\n",
+                             p.source.c_str(), p.text.c_str());
+        }
+        if (read == 0) {
+            std::fprintf(stderr,
+                         "dentist: no picture catalog found in %s; pictures will be missing. "
+                         "Name the game's assets folder with --assets DIR or DENTIST_ASSETS.\n",
+                         folder.c_str());
+        }
     }
     return *catalog_;
 }

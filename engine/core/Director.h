@@ -31,6 +31,7 @@ struct SceneEvent {
     Kind kind;
     std::string className;  // empty for Pop
     float fade = 0;         // seconds; 0 = no transition
+    bool refused = false;   // a Pop that will not happen: the scene is the only one left
 };
 
 class Director {
@@ -99,7 +100,8 @@ class Director {
     uint64_t frameCount() const { return frames_; }
     void render();
 
-    // Input in window pixels or in design points.
+    // Input in window pixels or in design points; a touch at a point that is
+    // not finite is ignored.
     void touchWindow(TouchPhase phase, Vec2 pixels) { touch(phase, windowToDesign(pixels)); }
     void touch(TouchPhase phase, Vec2 designPoint);
     void key(KeyCode key, bool pressed);
@@ -142,6 +144,8 @@ class Director {
     void request(SceneEvent::Kind kind, std::unique_ptr<Scene> scene, float fade,
                  bool wholeStack = false);
     void applyPending();
+    // The stack's depth once every pending change is applied.
+    size_t depthAfterPending() const;
     void finishTransition();
     void advanceTransition(float dt);
     void retire(std::unique_ptr<Scene> scene);

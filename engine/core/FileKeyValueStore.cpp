@@ -1,13 +1,12 @@
 // The key-value store's file format and its crash-safe save.
 #include "core/FileKeyValueStore.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
-#include <system_error>
+#include <cstring>
 #include <utility>
 
 namespace eng {
@@ -120,48 +119,8 @@ bool parseEntryLine(std::string_view line, KeyValueMap& values) {
     return values.emplace(std::move(*key), *value).second;
 }
 
-std::optional<std::string> readFile(const std::filesystem::path& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return std::nullopt;
-    std::string bytes;
-    std::array<char, 4096> buffer;
-    bool ok = true;
-    while (ok) {
-        const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), file);
-        bytes.append(buffer.data(), got);
-        if (bytes.size() > kMaxFileBytes) ok = false;
-        if (got < buffer.size()) break;
-    }
-    if (std::ferror(file)) ok = false;
-    std::fclose(file);
-    if (!ok) return std::nullopt;
-    return bytes;
-}
-
-std::optional<KeyValueMap> loadFile(const std::filesystem::path& path) {
-    const std::optional<std::string> bytes = readFile(path);
-    if (!bytes) return std::nullopt;
-    return parseKeyValueText(*bytes);
-}
-
-bool writeFileDurably(const std::filesystem::path& path, const std::string& bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return false;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    ok = ok && std::fflush(file) == 0;
-    ok = ok && ::fsync(::fileno(file)) == 0;
-    ok = std::fclose(file) == 0 && ok;
-    return ok;
-}
-
-// Makes the renames inside the directory durable. Some file systems refuse to
-// sync a directory; the renames have still happened, so that is not a failure.
-void syncDirectory(const std::filesystem::path& directory) {
-    const std::filesystem::path dir = directory.empty() ? "." : directory;
-    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
+std::optional<KeyValueMap> parseFile(const FileBytes& file) {
+    return file.ok() ? parseKeyValueText(file.bytes) : std::nullopt;
 }
 
 std::filesystem::path withSuffix(const std::filesystem::path& path, const char* suffix) {
@@ -228,28 +187,48 @@ std::optional<KeyValueMap> parseKeyValueText(std::string_view text) {
     return values;
 }
 
-FileKeyValueStore::FileKeyValueStore(std::filesystem::path path)
-    : FileKeyValueStore(path, load(path)) {}
+FileKeyValueStore::FileKeyValueStore(std::filesystem::path path, FileSystem& fs)
+    : FileKeyValueStore(path, fs, load(path, fs)) {}
 
-FileKeyValueStore::FileKeyValueStore(std::filesystem::path path, Loaded loaded)
+FileKeyValueStore::FileKeyValueStore(std::filesystem::path path, FileSystem& fs, Loaded loaded)
     : MemoryKeyValueStore(std::move(loaded.values)),
       path_(std::move(path)),
-      mainIsGood_(loaded.mainIsGood),
+      fs_(fs),
+      mainIsGood_(loaded.main == MainFile::Good),
+      mainIsDamaged_(loaded.main == MainFile::Damaged),
+      leftAlone_(loaded.main == MainFile::Unreadable),
       // Rewrite a lost or damaged main file from the backup at the first tick.
-      dirty_(loaded.fromBackup) {}
+      dirty_(loaded.fromBackup && !leftAlone_) {}
 
 FileKeyValueStore::~FileKeyValueStore() {
     if (dirty_) save();
 }
 
-FileKeyValueStore::Loaded FileKeyValueStore::load(const std::filesystem::path& path) {
-    if (std::optional<KeyValueMap> main = loadFile(path)) {
-        return {std::move(*main), true, false};
+FileKeyValueStore::Loaded FileKeyValueStore::load(const std::filesystem::path& path,
+                                                  FileSystem& fs) {
+    const FileBytes main = readRegularFile(path, kMaxFileBytes, fs);
+    if (std::optional<KeyValueMap> values = parseFile(main)) {
+        return {std::move(*values), MainFile::Good, false};
     }
-    if (std::optional<KeyValueMap> backup = loadFile(withSuffix(path, ".bak"))) {
-        return {std::move(*backup), false, true};
+    const bool damaged = main.ok() || main.status == FileBytes::Status::TooBig;
+    if (!damaged && main.status != FileBytes::Status::Missing) {
+        std::fprintf(stderr,
+                     "dentist: cannot read the saved progress in %s (%s); playing on from the "
+                     "start without saving over it\n",
+                     path.c_str(), main.reason.c_str());
+        return {{}, MainFile::Unreadable, false};
     }
-    return {};
+    const MainFile state = damaged ? MainFile::Damaged : MainFile::Absent;
+    if (damaged) {
+        std::fprintf(stderr,
+                     "dentist: the saved progress in %s is damaged; it is kept as %s.damaged\n",
+                     path.c_str(), path.c_str());
+    }
+    const FileBytes backup = readRegularFile(withSuffix(path, ".bak"), kMaxFileBytes, fs);
+    if (std::optional<KeyValueMap> values = parseFile(backup)) {
+        return {std::move(*values), state, true};
+    }
+    return {{}, state, false};
 }
 
 std::filesystem::path FileKeyValueStore::backupPath() const {
@@ -258,6 +237,10 @@ std::filesystem::path FileKeyValueStore::backupPath() const {
 
 std::filesystem::path FileKeyValueStore::temporaryPath() const {
     return withSuffix(path_, ".tmp");
+}
+
+std::filesystem::path FileKeyValueStore::damagedPath() const {
+    return withSuffix(path_, ".damaged");
 }
 
 void FileKeyValueStore::setInteger(const std::string& key, int value) {
@@ -273,31 +256,64 @@ void FileKeyValueStore::flush() {
 }
 
 void FileKeyValueStore::endOfTick() {
-    if (dirty_) save();
+    if (!dirty_) return;
+    if (ticksUntilRetry_ > 0) {
+        --ticksUntilRetry_;
+        return;
+    }
+    save();
 }
 
 bool FileKeyValueStore::save() {
+    if (leftAlone_) return false;
+    const int error = trySave() ? 0 : errno;
+    if (error == 0) {
+        if (failedSaves_ > 0)
+            std::fprintf(stderr, "dentist: progress saved again to %s\n", path_.c_str());
+        failedSaves_ = 0;
+        ticksUntilRetry_ = 0;
+        return true;
+    }
+    if (failedSaves_ == 0) {
+        std::fprintf(stderr,
+                     "dentist: cannot save progress to %s (%s); progress is not being kept, "
+                     "trying again now and then\n",
+                     path_.c_str(), std::strerror(error));
+    }
+    ++failedSaves_;
+    ticksUntilRetry_ = std::min(kLongestBackOffTicks, 1 << std::min(failedSaves_, 10));
+    return false;
+}
+
+bool FileKeyValueStore::trySave() {
     const std::filesystem::path temporary = temporaryPath();
-    std::error_code error;
-    if (!writeFileDurably(temporary, formatKeyValueText(values()))) {
-        std::filesystem::remove(temporary, error);
+    if (mainIsDamaged_) {
+        if (fs_.rename(path_, damagedPath()) != 0 && errno != ENOENT) return false;
+        mainIsDamaged_ = false;
+    }
+    if (!writeFileSynced(temporary, formatKeyValueText(values()), fs_)) {
+        const int error = errno;
+        fs_.unlink(temporary);
+        errno = error;
         return false;
     }
     if (mainIsGood_) {
-        std::filesystem::rename(path_, backupPath(), error);
         // A main file deleted behind our back leaves nothing to keep.
-        if (error && error != std::errc::no_such_file_or_directory) {
-            std::filesystem::remove(temporary, error);
+        if (fs_.rename(path_, backupPath()) != 0 && errno != ENOENT) {
+            const int error = errno;
+            fs_.unlink(temporary);
+            errno = error;
             return false;
         }
         mainIsGood_ = false;
     }
-    std::filesystem::rename(temporary, path_, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
+    if (fs_.rename(temporary, path_) != 0) {
+        const int error = errno;
+        fs_.unlink(temporary);
+        errno = error;
         return false;
     }
-    syncDirectory(path_.parent_path());
+    syncFolder(path_.parent_path(), fs_);
     mainIsGood_ = true;
     dirty_ = false;
     return true;

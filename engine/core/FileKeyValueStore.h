@@ -14,6 +14,13 @@
 // least one complete copy is on disk; loading takes <path>, else <path>.bak,
 // else the defaults. The temporary is never read: until it is renamed it is
 // only half a save.
+//
+// Only a file that was read and found damaged is replaced, and it is first
+// moved aside to <path>.damaged for recovery. A file that is there but cannot
+// be opened or read (no permission, a FIFO, a folder) may be a good store we
+// are not allowed to see: it is left alone, the game plays on from the
+// defaults and nothing is saved over it. Either is said once on stderr, as is
+// a save that fails; failed saves are tried again less and less often.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +29,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/FileSystem.h"
 #include "core/MemoryKeyValueStore.h"
 
 namespace eng {
@@ -33,7 +41,10 @@ std::uint32_t keyValueChecksum(std::string_view bytes);
 
 class FileKeyValueStore final : public MemoryKeyValueStore {
   public:
-    explicit FileKeyValueStore(std::filesystem::path path);
+    // The most ticks between two tries of a save that keeps failing.
+    static constexpr int kLongestBackOffTicks = 600;
+
+    explicit FileKeyValueStore(std::filesystem::path path, FileSystem& fs = systemFileSystem());
     // Saves writes still pending.
     ~FileKeyValueStore() override;
 
@@ -45,7 +56,8 @@ class FileKeyValueStore final : public MemoryKeyValueStore {
 
     // Both save only when something changed since the last save. A save that
     // fails (read-only or missing directory, full disk) keeps the values in
-    // memory and is tried again at the next tick.
+    // memory; the end of a tick tries it again after a back-off that doubles
+    // up to kLongestBackOffTicks, flush() tries at once.
     void flush() override;
     void endOfTick() override;
 
@@ -53,22 +65,32 @@ class FileKeyValueStore final : public MemoryKeyValueStore {
     const std::filesystem::path& path() const { return path_; }
     std::filesystem::path backupPath() const;
     std::filesystem::path temporaryPath() const;
+    std::filesystem::path damagedPath() const;
+    // The main file is there but could not be read: nothing is saved over it.
+    bool isLeftAlone() const { return leftAlone_; }
 
   private:
+    enum class MainFile { Absent, Good, Damaged, Unreadable };
     struct Loaded {
         KeyValueMap values;
-        bool mainIsGood = false;
+        MainFile main = MainFile::Absent;
         bool fromBackup = false;
     };
-    FileKeyValueStore(std::filesystem::path path, Loaded loaded);
-    static Loaded load(const std::filesystem::path& path);
+    FileKeyValueStore(std::filesystem::path path, FileSystem& fs, Loaded loaded);
+    static Loaded load(const std::filesystem::path& path, FileSystem& fs);
     bool save();
+    bool trySave();
 
     std::filesystem::path path_;
+    FileSystem& fs_;
     // Only a good main file may become the backup: rotating a damaged one would
     // destroy the one copy we can still read.
     bool mainIsGood_ = false;
+    bool mainIsDamaged_ = false;
+    bool leftAlone_ = false;
     bool dirty_ = false;
+    int failedSaves_ = 0;
+    int ticksUntilRetry_ = 0;
 };
 
 }  // namespace eng

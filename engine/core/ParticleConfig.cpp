@@ -4,18 +4,13 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <pugixml.hpp>
-#include <system_error>
+
+#include "core/FileSystem.h"
 
 namespace eng {
 
 namespace {
-
-// Particle files with an embedded texture are a few hundred kilobytes; anything
-// far larger is not a particle file.
-constexpr std::uintmax_t kMaxFileBytes = 16u << 20;
 
 constexpr float kLimit = ParticleConfig::kValueLimit;
 
@@ -198,17 +193,9 @@ std::optional<ParticleConfig> parseParticlePlist(std::string_view xml) {
 
 ParticleConfig loadParticleFile(const std::filesystem::path& path, bool* ok) {
     if (ok) *ok = false;
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return {};
-    const auto bytes = std::filesystem::file_size(path, error);
-    if (error || bytes > kMaxFileBytes) return {};
-
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return {};
-    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (file.bad()) return {};
-
-    auto config = parseParticlePlist(text);
+    const FileBytes file = readRegularFile(path, kMaxParticleFileBytes);
+    if (!file.ok()) return {};
+    auto config = parseParticlePlist(file.bytes);
     if (!config) return {};
     if (ok) *ok = true;
     return *std::move(config);

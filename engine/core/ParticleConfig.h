@@ -10,6 +10,7 @@
 // never make the emitter allocate or loop without bound.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -99,6 +100,10 @@ std::optional<ParticleConfig> parseParticlePlist(std::string_view xml);
 
 // Reads and parses a particle file. A missing, unreadable or malformed file gives
 // a default config with maxParticles 0 (it emits nothing) and sets *ok to false.
+// Particle files with an embedded texture are a few hundred kilobytes; a file
+// larger than this is not a particle file and is not read.
+constexpr std::size_t kMaxParticleFileBytes = 16u << 20;
+
 ParticleConfig loadParticleFile(const std::filesystem::path& path, bool* ok = nullptr);
 
 }  // namespace eng

@@ -1,8 +1,9 @@
 #include "core/TextureCache.h"
 
-#include <array>
 #include <cstdint>
-#include <fstream>
+
+#include "core/FileSystem.h"
+#include "core/PictureFile.h"
 
 namespace eng {
 
@@ -37,17 +38,20 @@ std::optional<Size> readPngSize(std::string_view bytes) {
 
 ImageLoader::~ImageLoader() = default;
 
-std::optional<Size> PngHeaderLoader::probe(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::array<char, kPngHeaderBytes> header{};
-    in.read(header.data(), header.size());
-    return readPngSize(std::string_view(header.data(), static_cast<std::size_t>(in.gcount())));
+std::optional<Size> HeadlessImageLoader::probe(const std::filesystem::path& file) {
+    const FileBytes bytes = readRegularFile(file, kMaxPictureFileBytes);
+    if (!bytes.ok()) return std::nullopt;
+    const std::optional<PictureHeader> header = readPictureHeader(bytes.bytes);
+    if (!header) return std::nullopt;
+    const bool decodes = header->format == PictureHeader::Format::Png ? pngDecodes(bytes.bytes)
+                                                                      : jpegDecodes(bytes.bytes);
+    if (!decodes) return std::nullopt;
+    return Size(static_cast<float>(header->width), static_cast<float>(header->height));
 }
 
 TextureCache::TextureCache(const AssetCatalog& catalog, std::unique_ptr<ImageLoader> loader)
     : catalog_(catalog), loader_(std::move(loader)) {
-    if (!loader_) loader_ = std::make_unique<PngHeaderLoader>();
+    if (!loader_) loader_ = std::make_unique<HeadlessImageLoader>();
 }
 
 TextureCache::~TextureCache() {
@@ -80,7 +84,7 @@ void TextureCache::removeAll() {
 
 void TextureCache::setImageLoader(std::unique_ptr<ImageLoader> loader) {
     removeAll();
-    loader_ = loader ? std::move(loader) : std::make_unique<PngHeaderLoader>();
+    loader_ = loader ? std::move(loader) : std::make_unique<HeadlessImageLoader>();
 }
 
 void TextureCache::make(Texture& texture) {

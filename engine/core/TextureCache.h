@@ -36,13 +36,15 @@ struct Texture {
     void* handle = nullptr;  // owned by the renderer; null when headless
 };
 
-// Turns image files into textures. The default reads only the PNG header and
-// makes no renderer handle; the platform layer supplies one that decodes.
+// Turns image files into textures. The default checks that the file decodes
+// and makes no renderer handle; the platform layer supplies one that uploads.
+// Both go by the same rule: a PNG or JPEG within kMaxPictureSide whose data
+// decodes; anything else falls back to the catalog's placeholder.
 class ImageLoader {
   public:
     virtual ~ImageLoader();
-    // The image's size in pixels, or nothing when the file is not an image this
-    // loader understands.
+    // The image's size in pixels, or nothing when the file is not a picture
+    // that decodes.
     virtual std::optional<Size> probe(const std::filesystem::path& file) = 0;
     // A renderer handle for a file probe() accepted; may be null.
     virtual void* load(const std::filesystem::path& file) = 0;
@@ -60,8 +62,9 @@ class ImageLoader {
     virtual float pixelsPerPoint() const { return 1; }
 };
 
-// Headless loader: width and height from a PNG's IHDR chunk, no decoding.
-class PngHeaderLoader : public ImageLoader {
+// Headless loader: the size from the header of a picture whose data decodes
+// (PictureFile.h), without keeping any pixels.
+class HeadlessImageLoader : public ImageLoader {
   public:
     std::optional<Size> probe(const std::filesystem::path& file) override;
     void* load(const std::filesystem::path& /*file*/) override { return nullptr; }
@@ -76,7 +79,7 @@ class TextureCache {
   public:
     using MissObserver = std::function<void(const std::string& name)>;
 
-    // With no loader given, a PngHeaderLoader is used.
+    // With no loader given, a HeadlessImageLoader is used.
     explicit TextureCache(const AssetCatalog& catalog, std::unique_ptr<ImageLoader> loader = {});
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
@@ -91,7 +94,7 @@ class TextureCache {
     void removeAll();
     // Swaps the loader (the renderer's, once a host has one): handles of the
     // old loader are released and every texture is made again on its next
-    // get(). A null loader puts the headless PNG-header loader back.
+    // get(). A null loader puts the headless loader back.
     void setImageLoader(std::unique_ptr<ImageLoader> loader);
 
     std::size_t textureCount() const { return textures_.size(); }

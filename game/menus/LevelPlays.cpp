@@ -2,6 +2,7 @@
 #include "menus/LevelPlays.h"
 
 #include <algorithm>
+#include <climits>
 #include <string>
 
 #include "core/Director.h"
@@ -29,7 +30,9 @@ void readAll() {
 
 void count(int level) {
     if (!isLevel(level)) return;
-    store().setInteger(key(level), store().getInteger(key(level), 0) + 1);
+    // A count at its top stays there rather than wrapping to the least played.
+    const int plays = store().getInteger(key(level), 0);
+    store().setInteger(key(level), plays == INT_MAX ? plays : plays + 1);
     LevelValue[level] = store().getInteger(key(level), 0);
 }
 

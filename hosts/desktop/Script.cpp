@@ -3,8 +3,13 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <sstream>
+#include <utility>
+
+#include "core/FileSystem.h"
 
 namespace script {
 
@@ -14,16 +19,23 @@ std::optional<double> number(const std::string& s) {
     double v = 0;
     const char* end = s.data() + s.size();
     auto [ptr, ec] = std::from_chars(s.data(), end, v);
-    if (ec != std::errc() || ptr != end || !std::isfinite(v)) return std::nullopt;
+    // Every number ends up in a float somewhere; one beyond its range would be infinite there.
+    if (ec != std::errc() || ptr != end || !(std::fabs(v) <= std::numeric_limits<float>::max()))
+        return std::nullopt;
     return v;
 }
 
 bool isWholeNumber(double v) {
-    return v == std::floor(v) && std::fabs(v) < 1e9;
+    return v == std::floor(v);
 }
 
+// One command runs at most a day of simulated time, so a tick count always
+// fits and no line stalls the runner for ever.
+constexpr double kMaxSeconds = 24 * 60 * 60;
+constexpr double kMaxSteps = kMaxSeconds * 60;
+
 // Commands whose arguments are all numbers, by their count; `wholeLast` asks
-// for a whole last argument (a count of moves).
+// for a whole last argument (a count of moves) of 1 … kMaxSteps.
 struct NumericShape {
     size_t count;
     bool wholeLast;
@@ -32,7 +44,7 @@ struct NumericShape {
 
 const std::map<std::string, NumericShape>& numericCommands() {
     static const std::map<std::string, NumericShape> shapes = {
-        {"seed", {1, true, true}},   {"screen", {2, false, true}}, {"wait", {1, false, true}},
+        {"seed", {1, false, true}},  {"screen", {2, false, true}}, {"wait", {1, false, true}},
         {"down", {2, false, false}}, {"move", {2, false, false}},  {"up", {2, false, false}},
         {"tap", {2, false, false}},  {"drag", {5, true, false}},   {"hold-drag", {5, true, false}},
         {"moves", {5, true, false}},
@@ -40,21 +52,49 @@ const std::map<std::string, NumericShape>& numericCommands() {
     return shapes;
 }
 
+std::optional<std::string> checkSeed(double v) {
+    if (!isWholeNumber(v) || v > std::numeric_limits<uint32_t>::max())
+        return "seed must be a whole number from 0 to 4294967295";
+    return std::nullopt;
+}
+
+std::optional<std::string> checkSeconds(const std::string& name, double v) {
+    if (!(v <= kMaxSeconds)) return name + " takes at most 86400 seconds (a day) a line";
+    return std::nullopt;
+}
+
 std::optional<std::string> checkNumeric(Command& c, const NumericShape& shape) {
     if (c.args.size() != shape.count)
         return c.name + " takes " + std::to_string(shape.count) + " numbers";
     for (const std::string& a : c.args) {
         auto v = number(a);
-        if (!v) return c.name + ": '" + a + "' is not a number";
-        if (shape.nonNegative && *v < 0) return c.name + ": '" + a + "' must not be negative";
+        if (!v) return c.name + ": '" + shown(a) + "' is not a number";
+        if (shape.nonNegative && *v < 0)
+            return c.name + ": '" + shown(a) + "' must not be negative";
         c.numbers.push_back(*v);
     }
-    if (shape.wholeLast && (!isWholeNumber(c.numbers.back()) || c.numbers.back() < 1) &&
-        c.name != "seed")
-        return c.name + ": the count must be a whole number of at least 1";
-    if (c.name == "seed" && !isWholeNumber(c.numbers.back())) return "seed must be a whole number";
+    const double last = c.numbers.back();
+    if (shape.wholeLast && (!isWholeNumber(last) || last < 1 || last > kMaxSteps))
+        return c.name + ": the count must be a whole number from 1 to 5184000";
+    if (c.name == "seed") return checkSeed(last);
+    if (c.name == "wait") return checkSeconds(c.name, last);
     if (c.name == "screen" && (c.numbers[0] < 1 || c.numbers[1] < 1))
         return "screen needs a width and a height of at least 1";
+    return std::nullopt;
+}
+
+// random-input SECONDS [SEED]
+std::optional<std::string> checkRandomInput(Command& c) {
+    if (c.args.empty() || c.args.size() > 2)
+        return "random-input takes seconds and an optional seed";
+    for (const std::string& a : c.args) {
+        auto v = number(a);
+        if (!v) return c.name + ": '" + shown(a) + "' is not a number";
+        c.numbers.push_back(*v);
+    }
+    if (!(c.numbers[0] > 0)) return "random-input needs more than 0 seconds";
+    if (auto problem = checkSeconds(c.name, c.numbers[0])) return problem;
+    if (c.numbers.size() == 2) return checkSeed(c.numbers[1]);
     return std::nullopt;
 }
 
@@ -70,7 +110,7 @@ std::optional<std::string> checkExpect(Command& c) {
         if (c.args.size() != 2) return "expect " + what + " takes one name";
         return std::nullopt;
     }
-    if (what != "node") return "expect: unknown check '" + what + "'";
+    if (what != "node") return "expect: unknown check '" + shown(what) + "'";
     if (c.args.size() < 2) return "expect node needs a picture name";
     for (size_t i = 2; i < c.args.size(); ++i) {
         const std::string& w = c.args[i];
@@ -86,7 +126,7 @@ std::optional<std::string> checkExpect(Command& c) {
                 continue;
             }
         }
-        return "expect node: cannot read '" + w + "'";
+        return "expect node: cannot read '" + shown(w) + "'";
     }
     return std::nullopt;
 }
@@ -98,10 +138,11 @@ std::optional<std::string> check(Command& c) {
         if (c.args.empty()) return c.name + " needs KEY=VALUE";
         if (c.name == "store" && c.args.size() != 1) return "store takes one KEY=VALUE";
         for (const std::string& a : c.args)
-            if (!hasKeyValue(a)) return c.name + ": '" + a + "' is not KEY=VALUE";
+            if (!hasKeyValue(a)) return c.name + ": '" + shown(a) + "' is not KEY=VALUE";
         return std::nullopt;
     }
-    if (c.name == "launch" || c.name == "dump") {
+    if (c.name == "random-input") return checkRandomInput(c);
+    if (c.name == "launch" || c.name == "dump" || c.name == "nodes") {
         if (!c.args.empty()) return c.name + " takes no arguments";
         return std::nullopt;
     }
@@ -140,10 +181,29 @@ std::optional<std::string> check(Command& c) {
         return std::nullopt;
     }
     if (c.name == "expect") return checkExpect(c);
-    return "unknown command '" + c.name + "'";
+    return "unknown command '" + shown(c.name) + "'";
 }
 
 }  // namespace
+
+std::string shown(const std::string& word) {
+    constexpr size_t kMostShown = 40;
+    if (word.size() <= kMostShown) return word;
+    return word.substr(0, kMostShown) + "... (" + std::to_string(word.size()) + " bytes)";
+}
+
+bool readScriptFile(const std::string& path, std::string& text, std::string& error) {
+    // A script is a few kilobytes; the cap keeps /dev/zero or a huge file out.
+    constexpr size_t kMaxScriptBytes = 16u << 20;
+    eng::FileBytes file = eng::readRegularFile(path, kMaxScriptBytes);
+    if (!file.ok()) {
+        error = "cannot read script " + shown(path) + ": " +
+                (file.status == eng::FileBytes::Status::Missing ? "no such file" : file.reason);
+        return false;
+    }
+    text = std::move(file.bytes);
+    return true;
+}
 
 Script parse(const std::string& text) {
     Script result;

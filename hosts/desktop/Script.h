@@ -32,5 +32,11 @@ Script parse(const std::string& text);
 // Where a command stands, for messages: "script line 3", or
 // "script steps/level1.steps line 3" for an included file.
 std::string where(int line, const std::string& file);
+// A word as messages show it: cut short when it is long.
+std::string shown(const std::string& word);
+
+// The whole of a script file: a regular file of sane size (never a FIFO, a
+// device or a folder); false with a message otherwise.
+bool readScriptFile(const std::string& path, std::string& text, std::string& error);
 
 }  // namespace script

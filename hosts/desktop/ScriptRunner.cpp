@@ -2,8 +2,6 @@
 #include "ScriptRunner.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "AdHost.h"
 #include "ScriptInclude.h"
@@ -55,6 +53,12 @@ void dumpNode(std::FILE* out, const Node* n, int depth) {
     for (const Node* c : n->children()) dumpNode(out, c, depth + 1);
 }
 
+size_t countNodes(const Node* n) {
+    size_t count = 1;
+    for (const Node* c : n->children()) count += countNodes(c);
+    return count;
+}
+
 const Sprite* findSprite(Node* root, const std::string& picture) {
     std::vector<Node*> order;
     collectInDrawOrder(root, order);
@@ -89,11 +93,12 @@ void ScriptRunner::prepareEngine() {
 
     auto audio = std::make_unique<RecordingAudioEngine>();
     audio->setObserver([this](const AudioCall& call) {
-        if (call.kind == AudioCall::Kind::EffectPlay) soundsSinceCheck_.push_back(call.file);
+        if (call.kind == AudioCall::Kind::EffectPlay) soundsSinceCheck_.insert(call.file);
         trace_.event(traceLine(call));
         if (call.kind == AudioCall::Kind::EffectPlay || call.kind == AudioCall::Kind::MusicPlay)
             checkSoundName(call.file);
     });
+    audio_ = audio.get();
     d.setAudioEngine(std::move(audio));
 
     auto store = std::make_unique<MemoryKeyValueStore>();
@@ -143,8 +148,61 @@ void ScriptRunner::boot(bool withSplash) {
 
 void ScriptRunner::tick(int n) {
     for (int i = 0; i < n && !exited_; ++i) {
+        ++ticks_;
         Director::instance().tick(kTick);
+        // Every call has been traced as it came; keeping them would grow without end.
+        if (audio_) audio_->clearCalls();
         adhost::pump();
+    }
+}
+
+// Taps, drags, holds, stray moves, back keys and pauses at random, over the
+// whole design space and a little beyond each edge, for `seconds` of game time.
+void ScriptRunner::randomInput(double seconds, uint32_t seed) {
+    Random pick(seed);
+    const long long ticks = std::llround(seconds * 60.0);
+    const long long until = ticks_ + ticks;
+    auto point = [&pick](double& x, double& y) {
+        x = -80.0 + pick.nextFloat01() * (768.0 + 160.0);
+        y = -80.0 + pick.nextFloat01() * (1024.0 + 160.0);
+    };
+    double x = 0, y = 0, x2 = 0, y2 = 0;
+    while (!exited_ && ticks_ < until) {
+        const uint32_t kind = pick.nextMod(100);
+        point(x, y);
+        if (kind < 40) {
+            touch(0, x, y);
+            tick();
+            touch(2, x, y);
+        } else if (kind < 60) {
+            point(x2, y2);
+            const int steps = 1 + static_cast<int>(pick.nextMod(40));
+            touch(0, x, y);
+            for (int i = 1; i <= steps && !exited_; ++i) {
+                tick();
+                const double t = static_cast<double>(i) / steps;
+                touch(1, x + (x2 - x) * t, y + (y2 - y) * t);
+            }
+            touch(2, x2, y2);
+        } else if (kind < 72) {
+            touch(0, x, y);
+            tick(1 + static_cast<int>(pick.nextMod(180)));
+            touch(2, x, y);
+        } else if (kind < 84) {
+            // Moves and an end that no press began.
+            for (int i = 0, n = 1 + static_cast<int>(pick.nextMod(8)); i < n && !exited_; ++i) {
+                point(x, y);
+                touch(1, x, y);
+                tick();
+            }
+            if (pick.nextMod(2) == 0) touch(2, x, y);
+        } else if (kind < 88) {
+            Director::instance().key(KeyCode::Back, true);
+            Director::instance().key(KeyCode::Back, false);
+            tick();
+        } else {
+            tick(1 + static_cast<int>(pick.nextMod(120)));
+        }
     }
 }
 
@@ -176,7 +234,7 @@ ScriptRunner::Outcome ScriptRunner::setVariable(const Command& c) {
     else if (name == "RateUsManage" && parseBool(value, b))
         RateUsManage = b;
     else {
-        fail(c, "cannot set " + name + " to '" + value + "'");
+        fail(c, "cannot set " + script::shown(name) + " to '" + script::shown(value) + "'");
         return Outcome::Error;
     }
     return Outcome::Next;
@@ -228,8 +286,7 @@ ScriptRunner::Outcome ScriptRunner::expect(const Command& c) {
         const std::string running = s ? s->className() : "none";
         if (running != name) problem = "running " + running;
     } else {
-        bool played = false;
-        for (const auto& s : soundsSinceCheck_) played = played || s == name;
+        const bool played = soundsSinceCheck_.contains(name);
         soundsSinceCheck_.clear();
         if (!played) problem = "not played";
     }
@@ -280,7 +337,7 @@ ScriptRunner::Outcome ScriptRunner::execute(const Command& c) {
         Director::instance().tick(0);
     } else if (n == "start") {
         if (!isKnownScreen(c.args[0])) {
-            fail(c, "unknown screen class '" + c.args[0] + "'");
+            fail(c, "unknown screen class '" + script::shown(c.args[0]) + "'");
             return Outcome::Error;
         }
         // A second start keeps the running game (and what was set in it) and
@@ -343,10 +400,15 @@ ScriptRunner::Outcome ScriptRunner::execute(const Command& c) {
     } else if (n == "screenshot") {
         std::string error = "no renderer: run with --render";
         if (!screenshot_ || !screenshot_(c.args[0], error)) {
-            fail(c, "screenshot " + c.args[0] + ": " + error);
+            fail(c, "screenshot " + script::shown(c.args[0]) + ": " + error);
         }
     } else if (n == "dump") {
         dump();
+    } else if (n == "nodes") {
+        Scene* s = Director::instance().runningScene();
+        trace_.event("nodes " + std::to_string(s ? countNodes(s) : 0));
+    } else if (n == "random-input") {
+        randomInput(v[0], v.size() > 1 ? static_cast<uint32_t>(v[1]) : seed_);
     }
     return exited_ ? Outcome::Stop : Outcome::Next;
 }
@@ -374,27 +436,13 @@ int ScriptRunner::run(const script::Script& s) {
 
 int runScriptFile(const std::string& path, std::FILE* out, std::FILE* err,
                   const std::function<void(ScriptRunner&)>& prepare) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        std::fprintf(err, "cannot read script %s\n", path.c_str());
+    std::string text, error;
+    if (!script::readScriptFile(path, text, error)) {
+        std::fprintf(err, "%s\n", error.c_str());
         return 2;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    const script::FileReader read = [](const std::string& file, std::string& content,
-                                       std::string& problem) {
-        std::ifstream f(file, std::ios::binary);
-        if (!f) {
-            problem = "cannot read " + file;
-            return false;
-        }
-        std::stringstream all;
-        all << f.rdbuf();
-        content = all.str();
-        return true;
-    };
     ScriptRunner runner(out, err);
     if (prepare) prepare(runner);
     return runner.run(
-        script::withIncludes(script::parse(text.str()), script::folderOf(path), read));
+        script::withIncludes(script::parse(text), script::folderOf(path), script::readScriptFile));
 }

@@ -17,7 +17,8 @@
 class AppDelegate;
 namespace eng {
 class Renderer;
-}
+class RecordingAudioEngine;
+}  // namespace eng
 
 class ScriptRunner {
   public:
@@ -46,13 +47,16 @@ class ScriptRunner {
     void boot(bool withSplash);
     void tick(int n = 1);
     void touch(int phase, double x, double y);
+    void randomInput(double seconds, uint32_t seed);
     void dump();
     void fail(const script::Command& c, const std::string& message);
 
     std::FILE* err_;
     Trace trace_;
     std::unique_ptr<AppDelegate> app_;
-    std::vector<std::string> soundsSinceCheck_;
+    // Effects played since the last `expect sound`.
+    std::set<std::string> soundsSinceCheck_;
+    eng::RecordingAudioEngine* audio_ = nullptr;
     eng::SoundList soundList_;
     std::set<std::string> missingSounds_;
     std::vector<std::pair<std::string, std::string>> presets_;
@@ -64,6 +68,7 @@ class ScriptRunner {
     double screenW_ = 768, screenH_ = 1024;
     bool started_ = false;
     bool exited_ = false;
+    long long ticks_ = 0;
     ScreenshotWriter screenshot_;
     std::function<std::unique_ptr<eng::Renderer>()> rendererFactory_;
 };

@@ -27,7 +27,7 @@ std::string Trace::sceneText(const eng::SceneEvent& e) {
         case Kind::Push:
             return "scene push " + e.className;
         case Kind::Pop:
-            return "scene pop";
+            return e.refused ? "scene pop refused" : "scene pop";
     }
     return "scene";
 }

@@ -1,12 +1,12 @@
 // The `dentist` program: the game in a window, or `--headless --script FILE`
 // to play a script on the headless host and print its trace (with `--render`
 // it also draws offscreen, so `screenshot PATH` writes PNGs).
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "AdHost.h"
@@ -14,6 +14,7 @@
 #include "OffscreenRender.h"
 #include "Script.h"
 #include "ScriptRunner.h"
+#include "core/AssetCatalog.h"
 #include "shell/Screens.h"
 
 namespace {
@@ -21,11 +22,25 @@ namespace {
 int usage() {
     std::fprintf(stderr,
                  "usage: dentist [--size WxH] [--ad KEY=VALUE]... [--store FILE] [--quit-after S]\n"
-                 "       dentist --headless --script FILE [--render]\n"
+                 "               [--assets DIR]\n"
+                 "       dentist --headless --script FILE [--render] [--assets DIR]\n"
                  "       dentist --list-screens\n"
                  "ad options: banner=PX interstitial=ready|never|after:S reward=ready|never "
                  "icon=ready|never\n");
     return 2;
+}
+
+// "WxH", both whole numbers of pixels and nothing after them.
+bool parseSize(std::string_view text, int& width, int& height) {
+    constexpr int kLargest = 16384;
+    const size_t x = text.find('x');
+    if (x == std::string_view::npos) return false;
+    auto whole = [](std::string_view digits, int& out) {
+        const char* end = digits.data() + digits.size();
+        auto [ptr, ec] = std::from_chars(digits.data(), end, out);
+        return !digits.empty() && ec == std::errc() && ptr == end && out > 0 && out <= kLargest;
+    };
+    return whole(text.substr(0, x), width) && whole(text.substr(x + 1), height);
 }
 
 int runRendered(const std::string& path) {
@@ -55,9 +70,7 @@ int main(int argc, char** argv) {
         } else if (a == "--script" && hasValue) {
             scriptPath = argv[++i];
         } else if (a == "--size" && hasValue) {
-            if (std::sscanf(argv[++i], "%dx%d", &desktop.width, &desktop.height) != 2 ||
-                desktop.width <= 0 || desktop.height <= 0)
-                return usage();
+            if (!parseSize(argv[++i], desktop.width, desktop.height)) return usage();
         } else if (a == "--ad" && hasValue) {
             std::string error;
             if (!adhost::checkOption(argv[++i], error)) {
@@ -65,6 +78,8 @@ int main(int argc, char** argv) {
                 return usage();
             }
             desktop.adOptions.push_back(argv[i]);
+        } else if (a == "--assets" && hasValue) {
+            eng::AssetCatalog::setDefaultAssetRoot(argv[++i]);
         } else if (a == "--store" && hasValue) {
             desktop.storeFile = argv[++i];
         } else if (a == "--quit-after" && hasValue) {

@@ -5,12 +5,14 @@
 #include <string>
 
 #include "ScriptRunner.h"
+#include "core/AssetCatalog.h"
 #include "shell/Screens.h"
 
 namespace {
 int usage() {
     std::fprintf(stderr,
-                 "usage: dentist --headless --script FILE\n       dentist --list-screens\n");
+                 "usage: dentist --headless --script FILE [--assets DIR]\n"
+                 "       dentist --list-screens\n");
     return 2;
 }
 }  // namespace
@@ -27,6 +29,8 @@ int main(int argc, char** argv) {
             headless = true;
         } else if (std::strcmp(argv[i], "--script") == 0 && i + 1 < argc) {
             scriptPath = argv[++i];
+        } else if (std::strcmp(argv[i], "--assets") == 0 && i + 1 < argc) {
+            eng::AssetCatalog::setDefaultAssetRoot(argv[++i]);
         } else {
             std::fprintf(stderr, "dentist: unknown option %s\n", argv[i]);
             return usage();

@@ -103,3 +103,22 @@ TEST_F(EngineTest, APushQueuedAfterAStackReplaceInTheSameTickLandsOnTheNewScene)
     tick();
     EXPECT_EQ(runningName(), "Next");
 }
+
+TEST_F(EngineTest, APopOfTheOnlySceneLeftIsRefusedAndSaidSo) {
+    std::vector<std::pair<SceneEvent::Kind, bool>> seen;
+    director().setSceneObserver([&](const SceneEvent& e) { seen.emplace_back(e.kind, e.refused); });
+    director().replaceScene(std::make_unique<Scene>("Title"));
+    tick();
+    director().popScene();
+    // A push still pending makes the next pop one that will happen.
+    director().pushScene(std::make_unique<Scene>("PopUp"));
+    director().popScene();
+    director().popScene();
+    tick();
+    using K = SceneEvent::Kind;
+    const std::vector<std::pair<K, bool>> expected = {
+        {K::Replace, false}, {K::Pop, true}, {K::Push, false}, {K::Pop, false}, {K::Pop, true}};
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(runningName(), "Title");
+    EXPECT_EQ(director().sceneStackDepth(), 1u);
+}

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "TestFiles.h"
 #include "core/FileKeyValueStore.h"
 #include "core/KeyValueStore.h"
 #include "core/MemoryKeyValueStore.h"
@@ -24,6 +25,8 @@ using eng::FileKeyValueStore;
 using eng::KeyValueMap;
 using eng::KeyValueStore;
 using eng::MemoryKeyValueStore;
+using eng::testing::readBytes;
+using eng::testing::writeBytes;
 
 namespace {
 
@@ -48,16 +51,6 @@ class TempDir {
   private:
     fs::path path_;
 };
-
-std::string readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 // Appends a correct checksum line, so a test reaches the line parser.
 std::string signedText(const std::string& body) {
@@ -525,7 +518,7 @@ TEST_F(FileKeyValueStoreTest, MainPathBeingADirectoryIsQuiet) {
     EXPECT_FALSE(fs::exists(temporaryPath()));
 }
 
-TEST_F(FileKeyValueStoreTest, UnwritableDirectoryKeepsValuesAndRetriesEveryTick) {
+TEST_F(FileKeyValueStoreTest, UnwritableDirectoryKeepsValuesAndRetriesLater) {
     // A plain file where the directory should be: no write can succeed, even as root.
     const fs::path blocker = dir_.path() / "saves";
     writeBytes(blocker, "not a directory");
@@ -541,7 +534,10 @@ TEST_F(FileKeyValueStoreTest, UnwritableDirectoryKeepsValuesAndRetriesEveryTick)
 
     fs::remove(blocker);
     fs::create_directory(blocker);
-    store.endOfTick();
+    for (int tick = 0; tick < FileKeyValueStore::kLongestBackOffTicks && store.hasUnsavedWrites();
+         ++tick) {
+        store.endOfTick();
+    }
     EXPECT_FALSE(store.hasUnsavedWrites());
     EXPECT_EQ(FileKeyValueStore(path).values(), (KeyValueMap{{"level", 7}, {"sound", true}}));
 }

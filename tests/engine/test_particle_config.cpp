@@ -344,6 +344,19 @@ TEST_F(ParticleConfigFile, BadFilesGiveAnEmptyConfigFlaggedInvalid) {
     EXPECT_EQ(loadParticleFile(dir_ / "missing.plist").maxParticles, 0);
 }
 
+TEST_F(ParticleConfigFile, AFileJustOverTheSizeCapIsRefused) {
+    const std::string text = plistWith(entry("maxParticles", "<integer>9</integer>"));
+    ASSERT_LT(text.size(), kMaxParticleFileBytes);
+    // Trailing blanks keep the document as it is; only its size changes.
+    const std::string atCap = text + std::string(kMaxParticleFileBytes - text.size(), ' ');
+    bool ok = false;
+    EXPECT_EQ(loadParticleFile(write("at_cap.plist", atCap), &ok).maxParticles, 9);
+    EXPECT_TRUE(ok);
+    ok = true;
+    EXPECT_EQ(loadParticleFile(write("over_cap.plist", atCap + " "), &ok), ParticleConfig{});
+    EXPECT_FALSE(ok);
+}
+
 struct ShippedFileCase {
     const char* name;
     EmitterMode mode;

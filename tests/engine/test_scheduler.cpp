@@ -111,3 +111,23 @@ TEST_F(EngineTest, DelayedCallbackOfAReplacedSceneNeverRuns) {
     waitSeconds(1);
     EXPECT_FALSE(fired);
 }
+
+TEST_F(EngineTest, OneShotsWithTheSameDelayRunInOneFrameInTheOrderAddedAfterActions) {
+    Node* n = add(std::make_unique<Node>());
+    std::vector<std::string> ran;
+    std::vector<uint64_t> frames;
+    auto note = [&](const std::string& name) {
+        ran.push_back(name);
+        frames.push_back(director().frameCount());
+    };
+    for (const char* name : {"first", "second", "third"})
+        n->runAction(act::seq(act::delay(0.5f), act::call([&note, name] { note(name); })));
+    // Keys out of their sorted order, so an order by key would show.
+    for (const char* key : {"zeta", "alpha", "mid"})
+        n->scheduleOnce(
+            key, [&note, key] { note(key); }, 0.5f);
+    waitSeconds(1);
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "second", "third", "zeta", "alpha", "mid"}));
+    ASSERT_EQ(frames.size(), 6u);
+    for (const uint64_t frame : frames) EXPECT_EQ(frame, frames.front());
+}

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -112,6 +114,24 @@ TEST_F(ScrollViewTest, StartsShowingTheTopOrTheLeft) {
     makeView(ScrollDirection::Horizontal);
     EXPECT_EQ(view->innerPosition(), (Vec2{kLeftX, 0}));
     EXPECT_FLOAT_EQ(view->scrolledPercent(), 0);
+}
+
+TEST_F(ScrollViewTest, TouchesAtNonFinitePointsAreIgnored) {
+    makeView(ScrollDirection::Vertical);
+    const float before = offset();
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    director().touch(TouchPhase::Began, {200, 300});
+    director().touch(TouchPhase::Moved, {200, inf});
+    director().touch(TouchPhase::Moved, {nan, 350});
+    director().touch(TouchPhase::Ended, {200, -inf});
+    tick(60);
+    EXPECT_FLOAT_EQ(offset(), before);
+    // The view still scrolls for a finger that is where a finger can be.
+    release(drag({250, 300}, {0, 100}));
+    tick(60);
+    EXPECT_TRUE(std::isfinite(offset()));
+    EXPECT_NE(offset(), before);
 }
 
 TEST_F(ScrollViewTest, InnerContainerIsNeverSmallerThanTheViewAndKeepsItsTop) {

@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "PngFiles.h"
 #include "core/AssetCatalog.h"
 #include "core/TextureCache.h"
 
 namespace fs = std::filesystem;
+using eng::testing::pngFile;
 
 namespace {
 
@@ -106,7 +108,7 @@ class CountingLoader : public eng::ImageLoader {
 
   private:
     LoaderLog& log_;
-    eng::PngHeaderLoader png_;
+    eng::HeadlessImageLoader png_;
 };
 
 class TextureCacheTest : public ::testing::Test {
@@ -135,9 +137,23 @@ class TextureCacheTest : public ::testing::Test {
     eng::AssetCatalog catalog_;
 };
 
+TEST_F(TextureCacheTest, APictureThatDoesNotDecodeFallsBackToItsCatalogSize) {
+    for (const auto& broken : eng::testing::brokenPictures()) {
+        writeFile("Broken.png", broken.bytes);
+        eng::TextureCache cache(catalog_);
+        const eng::Texture* texture = cache.get("Broken.png");
+        EXPECT_EQ(texture->kind, eng::Texture::Placeholder) << broken.what;
+        EXPECT_EQ(texture->size, eng::Size(40, 50)) << broken.what;
+    }
+    writeFile("Broken.png", pngFile(16, 8));
+    eng::TextureCache cache(catalog_);
+    EXPECT_EQ(cache.get("Broken.png")->kind, eng::Texture::Image);
+    EXPECT_EQ(cache.get("Broken.png")->size, eng::Size(16, 8));
+}
+
 TEST_F(TextureCacheTest, PicksImageThenPlaceholderThenMissing) {
-    writeFile("Tooth.png", pngHeader(64, 32));    // on disk and in the catalog
-    writeFile("Logo.png", pngHeader(10, 12));     // on disk only
+    writeFile("Tooth.png", pngFile(64, 32));      // on disk and in the catalog
+    writeFile("Logo.png", pngFile(10, 12));       // on disk only
     writeFile("Broken.png", "not a png at all");  // unreadable, but in the catalog
     writeFile("Junk.png", "\x89PNG");             // unreadable and not in the catalog
 
@@ -168,14 +184,14 @@ TEST_F(TextureCacheTest, PicksImageThenPlaceholderThenMissing) {
 }
 
 TEST_F(TextureCacheTest, AFileOutsideTheRootIsNotUsed) {
-    std::ofstream(root_.parent_path() / "Outside.png", std::ios::binary) << pngHeader(5, 5);
+    std::ofstream(root_.parent_path() / "Outside.png", std::ios::binary) << pngFile(5, 5);
     eng::TextureCache cache(catalog_);
     EXPECT_EQ(cache.get("../Outside.png")->kind, eng::Texture::Missing);
     fs::remove(root_.parent_path() / "Outside.png");
 }
 
 TEST_F(TextureCacheTest, LoadsOnceAndHandsOutTheSameTexture) {
-    writeFile("Tooth.png", pngHeader(64, 32));
+    writeFile("Tooth.png", pngFile(64, 32));
     LoaderLog log;
     eng::TextureCache cache(catalog_, std::make_unique<CountingLoader>(log));
 
@@ -217,7 +233,7 @@ TEST_F(TextureCacheTest, NoMissesWhenEveryNameIsKnown) {
 }
 
 TEST_F(TextureCacheTest, RemoveAllKeepsTexturesAliveAndMakesThemAgain) {
-    writeFile("Tooth.png", pngHeader(64, 32));
+    writeFile("Tooth.png", pngFile(64, 32));
     LoaderLog log;
     eng::TextureCache cache(catalog_, std::make_unique<CountingLoader>(log));
     const eng::Texture* tooth = cache.get("Tooth.png");
@@ -232,7 +248,7 @@ TEST_F(TextureCacheTest, RemoveAllKeepsTexturesAliveAndMakesThemAgain) {
     EXPECT_EQ(tooth->name, "Tooth.png");
 
     // A picture that has since appeared on disk is used the next time.
-    writeFile("Chair.png", pngHeader(30, 20));
+    writeFile("Chair.png", pngFile(30, 20));
     EXPECT_EQ(cache.get("Tooth.png"), tooth);
     EXPECT_EQ(cache.get("Chair.png"), chair);
     EXPECT_EQ(tooth->id, toothId);
@@ -259,8 +275,8 @@ TEST_F(TextureCacheTest, RemoveAllKeepsTheMissList) {
 }
 
 TEST_F(TextureCacheTest, DestroyingTheCacheReleasesEveryHandle) {
-    writeFile("Tooth.png", pngHeader(64, 32));
-    writeFile("pictures/Chair.png", pngHeader(8, 8));
+    writeFile("Tooth.png", pngFile(64, 32));
+    writeFile("pictures/Chair.png", pngFile(8, 8));
     LoaderLog log;
     {
         eng::TextureCache cache(catalog_, std::make_unique<CountingLoader>(log));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 
 #include "GameFixture.h"
 #include "LevelStandIns.h"
@@ -74,6 +75,18 @@ TEST(LevelPlayOrder, LeastPlayedFirstAndTiesToTheLowerLevel) {
         EXPECT_EQ(levelplays::orderByPlays(), c.order);
     }
     resetGameState();
+}
+
+// A count read back at the top of an int stays there instead of wrapping to
+// the least played level.
+TEST_F(LoadingTest, APlayCountAtItsTopStaysThere) {
+    open();
+    setPlays(*store_, {INT_MAX, 1, 1, 1, 1, 1, 1});
+    levelplays::readAll();
+    levelplays::count(1);
+    EXPECT_EQ(store_->getInteger("LevelPlay1", 0), INT_MAX);
+    EXPECT_EQ(LevelValue[1], INT_MAX);
+    EXPECT_EQ(levelplays::orderByPlays(), (Order{2, 3, 4, 5, 6, 7, 1}));
 }
 
 TEST_F(LoadingTest, CreationCallsTheAdsInOrderAndRestartsStoppedMusic) {

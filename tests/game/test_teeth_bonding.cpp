@@ -10,6 +10,7 @@
 #include "TeethBondingFixture.h"
 #include "core/Input.h"
 #include "core/Sprite.h"
+#include "scenes/SceneKit.h"
 #include "shell/Screens.h"
 
 using namespace eng;
@@ -148,6 +149,21 @@ TEST_F(TeethBondingTest, PerAxisScalesAndPointsFollowAnUnevenDesignSpace) {
     expectAt(wide->hand, {118.1f * x, 331.2f * y});
     EXPECT_NEAR(wide->hintStart.x, 573.6f * x, kNear);
     EXPECT_NEAR(wide->hintEnd.y, 324.5f * y, kNear);
+}
+
+// After start-up the design space is 768 x 1024 and both factors are 1, so
+// only an uneven one shows an offset scaled on the wrong axis.
+TEST_F(TeethBondingTest, ToolProbesSitAtTheirOffsetScaledPerAxisOnAPhoneShapedSpace) {
+    Director::instance().setDesignResolutionExactFit({1080, 1920});
+    const float x = 1080.0f / 768, y = 1920.0f / 1024;
+    const Vec2 finger{500, 600};
+    using namespace game::testing;
+    for (const Vec2 tip :
+         {kWaterRemoverTip, kTubeTip, kBrushTip, kObjectRemoverTip, kGelTip, kCottonTip}) {
+        const Vec2 at = kit::probeAt(finger, tip.x, tip.y);
+        EXPECT_NEAR(at.x, finger.x + tip.x * x, kNear) << tip.x << " " << tip.y;
+        EXPECT_NEAR(at.y, finger.y + tip.y * y, kNear) << tip.x << " " << tip.y;
+    }
 }
 
 TEST_F(TeethBondingTest, StatesStartLockedExceptTheClamp) {

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "GlesFixture.h"
+#include "PngFiles.h"
 #include "core/AssetCatalog.h"
 #include "core/Sprite.h"
 #include "core/TextureCache.h"
@@ -87,6 +88,24 @@ TEST_F(RenderPicture, AFileThatIsNoPictureFallsBackToThePlaceholder) {
     EXPECT_TRUE(near(at(300, 330), fillOf("den_Next.png")));
 }
 
+// The drawn game and the headless one go by one rule.
+TEST_F(RenderPicture, APictureThatDoesNotDecodeIsAPlaceholderHereAsHeadless) {
+    TextureCache& cache = Director::instance().textureCache();
+    for (const auto& broken : brokenPictures()) {
+        std::ofstream(dir / "den_Next.png", std::ios::binary) << broken.bytes;
+        cache.removeAll();
+        const Texture* texture = cache.get("den_Next.png");
+        EXPECT_EQ(texture->kind, Texture::Placeholder) << broken.what;
+        EXPECT_EQ(texture->size, Size(88, 88)) << broken.what;
+        HeadlessImageLoader headless;
+        EXPECT_EQ(headless.probe(dir / "den_Next.png"), std::nullopt) << broken.what;
+    }
+    std::ofstream(dir / "den_Next.png", std::ios::binary) << pngFile(16, 8);
+    cache.removeAll();
+    EXPECT_EQ(cache.get("den_Next.png")->kind, Texture::Image);
+    EXPECT_EQ(cache.get("den_Next.png")->size, Size(16, 8));
+}
+
 TEST(FontChoice, TheGamesOwnFontFirstThenArialThenDejaVu) {
     const fs::path dir = scratch("fonts");
     sdl::TtfTextRasterizer bare(dir);
@@ -105,6 +124,20 @@ TEST(FontChoice, TheGamesOwnFontFirstThenArialThenDejaVu) {
     // Names that reach outside the asset folder are not followed.
     EXPECT_EQ(withFonts.resolve("../" + dir.filename().string() + "/fonts/Marker.ttf"),
               dir / "fonts" / "arial.ttf");
+    fs::remove_all(dir);
+}
+
+TEST(FontChoice, AFontFileThatWillNotOpenFallsBackToTheNextFont) {
+    const fs::path dir = scratch("broken_fonts");
+    fs::create_directories(dir / "fonts");
+    std::ofstream(dir / "fonts" / "arial.ttf") << "not a font";
+    std::ofstream(dir / "fonts" / "Marker.ttf") << "nor this";
+    sdl::TtfTextRasterizer rasterizer(dir);
+    for (const char* font : {"", "Marker.ttf"}) {
+        const TextBitmap b = rasterizer.rasterize("Hello", font, 24, TextAlign::Center);
+        EXPECT_GT(b.width, 0) << font;
+        EXPECT_GT(b.height, 0) << font;
+    }
     fs::remove_all(dir);
 }
 

@@ -1,7 +1,13 @@
 # Runs a play script and holds the runner's exit status to the one expected:
 # cmake -DDENTIST=... -DSCRIPT=... -DCODE=N [-DMESSAGE=regex] -P expect_exit.cmake
-execute_process(COMMAND ${DENTIST} --headless --script ${SCRIPT}
-                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+# With -DARGS=a;b the program is run with those arguments instead of a script.
+if(DEFINED ARGS)
+    set(command ${DENTIST} ${ARGS})
+else()
+    set(command ${DENTIST} --headless --script ${SCRIPT})
+endif()
+execute_process(COMMAND ${command} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err
+                TIMEOUT 60)
 if(NOT status STREQUAL CODE)
     message(FATAL_ERROR "exit status ${status}, expected ${CODE}\n${out}${err}")
 endif()

@@ -34,17 +34,24 @@ TtfTextRasterizer::~TtfTextRasterizer() {
     if (ready_) TTF_Quit();
 }
 
-std::filesystem::path TtfTextRasterizer::resolve(const std::string& fontFile) const {
+std::vector<std::filesystem::path> TtfTextRasterizer::candidates(
+    const std::string& fontFile) const {
+    std::vector<std::filesystem::path> files;
     const std::filesystem::path own(fontFile);
     if (!fontFile.empty() && own.is_relative() &&
         std::find(own.begin(), own.end(), "..") == own.end()) {
-        if (isFile(root_ / own)) return root_ / own;
-        if (isFile(root_ / "fonts" / own)) return root_ / "fonts" / own;
+        files.push_back(root_ / own);
+        files.push_back(root_ / "fonts" / own);
     }
-    if (isFile(root_ / "fonts/arial.ttf")) return root_ / "fonts/arial.ttf";
-    for (const char* f : kSystemFonts)
-        if (isFile(f)) return f;
-    return {};
+    files.push_back(root_ / "fonts/arial.ttf");
+    for (const char* f : kSystemFonts) files.emplace_back(f);
+    std::erase_if(files, [](const std::filesystem::path& p) { return !isFile(p); });
+    return files;
+}
+
+std::filesystem::path TtfTextRasterizer::resolve(const std::string& fontFile) const {
+    const auto files = candidates(fontFile);
+    return files.empty() ? std::filesystem::path{} : files.front();
 }
 
 TTF_Font* TtfTextRasterizer::font(const std::filesystem::path& file, int pixels) {
@@ -60,9 +67,11 @@ eng::TextBitmap TtfTextRasterizer::rasterize(const std::string& text, const std:
     eng::TextBitmap out;
     if (!ready_ || text.empty()) return out;
     pixelSize = std::clamp(pixelSize, 4, 512);
-    const auto file = resolve(fontFile);
-    if (file.empty()) return out;
-    TTF_Font* f = font(file, pixelSize);
+    // A file that is there but will not open (a damaged download) gives way
+    // to the next font, so labels never go blank while DejaVu Sans is there.
+    TTF_Font* f = nullptr;
+    for (const auto& file : candidates(fontFile))
+        if ((f = font(file, pixelSize))) break;
     if (!f) return out;
     TTF_SetFontWrappedAlign(f, align == eng::TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                : align == eng::TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT

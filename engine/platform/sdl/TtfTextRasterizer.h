@@ -1,11 +1,13 @@
 // Labels through SDL2_ttf: the label's own font file under the asset root
-// when there is one, else "fonts/arial.ttf" there, else DejaVu Sans.
+// when there is one, else "fonts/arial.ttf" there, else DejaVu Sans; a file
+// that will not open gives way to the next.
 #pragma once
 
 #include <filesystem>
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "render/gles2/TextRasterizer.h"
 
@@ -27,6 +29,8 @@ class TtfTextRasterizer : public eng::TextRasterizer {
     std::filesystem::path resolve(const std::string& fontFile) const;
 
   private:
+    // Every font file there is for the name, best first.
+    std::vector<std::filesystem::path> candidates(const std::string& fontFile) const;
     TTF_Font* font(const std::filesystem::path& file, int pixels);
 
     std::filesystem::path root_;
