@@ -104,10 +104,16 @@ bool hasKeyValue(const std::string& s) {
 }
 
 std::optional<std::string> checkExpect(Command& c) {
-    if (c.args.empty()) return "expect needs scene, sound or node";
+    if (c.args.empty()) return "expect needs scene, sound, node, loops or stack";
     const std::string& what = c.args[0];
     if (what == "scene" || what == "sound") {
         if (c.args.size() != 2) return "expect " + what + " takes one name";
+        return std::nullopt;
+    }
+    if (what == "loops" || what == "stack") {
+        auto n = c.args.size() == 2 ? number(c.args[1]) : std::nullopt;
+        if (!n || *n < 0 || *n != std::floor(*n)) return "expect " + what + " takes a count";
+        c.numbers.push_back(*n);
         return std::nullopt;
     }
     if (what != "node") return "expect: unknown check '" + shown(what) + "'";
