@@ -19,6 +19,7 @@
 #include "core/FileKeyValueStore.h"
 #include "core/ParticleSystem.h"
 #include "core/Random.h"
+#include "core/Scene.h"
 #include "core/TextureCache.h"
 #include "platform/web/WebAudioEngine.h"
 #include "platform/web/WebGlContext.h"
@@ -43,6 +44,7 @@ struct PageOptions {
     bool seeded = false;
     uint32_t seed = 1;
     bool testClock = false;
+    bool adCards = true;
 };
 
 // The address's query as "key=value" lines (web_store.js reads it).
@@ -75,6 +77,8 @@ PageOptions readPageOptions() {
             o.seed = static_cast<uint32_t>(n);
         } else if (key == "clock") {
             o.testClock = value == "test";
+        } else if (key == "ad-cards") {
+            o.adCards = value != "off";
         }
     }
     return o;
@@ -88,6 +92,7 @@ struct WebGame {
     std::unique_ptr<AppDelegate> app;
     Trace trace;
     bool testClock = false;
+    bool adCards = true;
     bool hidden = false;
     bool background = false;
     bool ended = false;
@@ -126,12 +131,18 @@ void updateBackground() {
         game->app->applicationWillEnterForeground();
 }
 
+// The overlay picks up the cards the game opens and times them out; without
+// cards, as on the headless host, none covers the game and takes its touches.
+void updateCards(double seconds) {
+    if (game->adCards) game->overlay->update(seconds);
+}
+
 // One step of game time; false when a card the game just opened covers it.
 bool step() {
     Director::instance().tick(static_cast<float>(kStep));
     // The SDK's callbacks wait while its card covers the game.
     if (!game->overlay->cardUp()) adhost::pump();
-    game->overlay->update(0);
+    updateCards(0);
     return !game->overlay->cardUp();
 }
 
@@ -155,7 +166,7 @@ void frame() {
     const double elapsed = std::max(0.0, now - game->last);
     game->last = now;
     if (!game->testClock) {
-        game->overlay->update(elapsed);
+        updateCards(elapsed);
         updateBackground();
         if (game->background && !game->overlay->cardUp()) {
             game->accumulated = 0;
@@ -225,6 +236,7 @@ bool startWebGame() {
     const PageOptions options = readPageOptions();
     game = new WebGame;
     game->testClock = options.testClock;
+    game->adCards = options.adCards;
     std::string error;
     game->gl = web::GlContext::create("#canvas", error);
     if (!game->gl) {
@@ -285,19 +297,23 @@ bool startWebGame() {
     return true;
 }
 
-// ---- for the browser test: time by steps, design points, the host's reward calls ----
+// ---- for the browser test: time by steps, design points, the host's reward calls,
+// the random source reseeded mid-play, and the running scene ----
 
-extern "C" EMSCRIPTEN_KEEPALIVE void dentist_step(int steps) {
+// Steps of 1/60 s; the page draws the frame they lead to when `draw` is set
+// (a script's wait), not after each step of a drag, where drawing would cost
+// most of the test's time.
+extern "C" EMSCRIPTEN_KEEPALIVE void dentist_step(int steps, int draw) {
     if (!game || !game->testClock) return;
     game->renderer->setEnabled(false);
     for (int i = 0; i < steps && !game->ended; ++i) {
         step();
-        game->overlay->update(kStep);
+        updateCards(kStep);
         updateBackground();
     }
     game->renderer->setEnabled(true);
     keepStore();
-    game->stepped = true;
+    if (draw) game->stepped = true;
 }
 
 // A design point in drawing-buffer pixels (top-left origin): axis 0 is x, 1 is y.
@@ -309,4 +325,21 @@ extern "C" EMSCRIPTEN_KEEPALIVE float dentist_design_to_canvas(float x, float y,
 extern "C" EMSCRIPTEN_KEEPALIVE void dentist_reward(int kind) {
     if (!game || !game->testClock) return;
     adhost::reward(kind == 0 ? "loaded" : kind == 1 ? "failed" : "earned");
+}
+
+// A play script's `seed` after launch: what follows draws from the new seed,
+// as on the headless host.
+extern "C" EMSCRIPTEN_KEEPALIVE void dentist_seed(uint32_t seed) {
+    if (!game || !game->testClock) return;
+    Director::instance().random().seed(seed);
+}
+
+// The running scene's class, "" before there is one, for `wait-for scene`.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* dentist_running_scene() {
+    const eng::Scene* s = Director::instance().runningScene();
+    return s ? s->className().c_str() : "";
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE int dentist_in_transition() {
+    return Director::instance().inTransition() ? 1 : 0;
 }

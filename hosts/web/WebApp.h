@@ -8,6 +8,7 @@
 //   ?ad=banner=100&ad=reward=never   the simulated SDK's readiness, as --ad takes it
 //   ?seed=N                          the game's random seed
 //   ?clock=test                      time passes only when a test calls dentist_step
+//   ?ad-cards=off                    no ad card covers the game, as on the headless host
 #pragma once
 
 // Sets the game up on the page and starts its frame loop; false when the page

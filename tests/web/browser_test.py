@@ -7,13 +7,18 @@ trace `dentist --headless --script` prints for the same script. The visits
 share one browser profile, so a later visit starts from the store an earlier
 one kept; its `store` lines (the headless run's presets) are what the kept
 store must hold and are not played on the page. `screenshot NAME` lines save
-the page's picture in the work folder, and it must show the game.
+the page's picture in the work folder, and it must show the game. Included
+files are spliced in, `seed` after launch reseeds the running page, and
+`wait-for scene` steps the page until that scene runs with its fade over, as
+the headless runner does; no ad card covers the page, as none covers the
+headless host.
 
 usage: browser_test.py --chromium PATH --page DIR --dentist PATH --work DIR SCRIPT...
 Exit status 0 passed, 1 failed, 77 skipped (no Chromium, no websocket
 module, or no built page)."""
 import argparse
 import base64
+import json
 import math
 import os
 import shutil
@@ -30,12 +35,21 @@ COMPARED = ("scene ", "sound ", "effect ", "music ", "store ", "ad ", "missing p
 SCRIPT_DEFAULT_ADS = ["banner=0", "interstitial=never", "reward=never", "icon=never"]
 
 
-def parse_script(path):
+MAX_INCLUDE_DEPTH = 8
+
+
+def parse_script(path, depth=0):
+    """The script's commands with every `include FILE` spliced in, FILE read
+    from the folder of the file naming it, as the headless runner does."""
     commands = []
     with open(path) as f:
         for line in f:
             words = line.split("#", 1)[0].split()
-            if words:
+            if words and words[0] == "include":
+                if depth >= MAX_INCLUDE_DEPTH:
+                    raise RuntimeError(f"{path}: include {words[1]}: includes nested too deep")
+                commands += parse_script(os.path.join(os.path.dirname(path), words[1]), depth + 1)
+            elif words:
                 commands.append(words)
     return commands
 
@@ -64,13 +78,17 @@ def page_address(base, commands):
     ads = list(SCRIPT_DEFAULT_ADS)
     seed = "1"
     for c in commands:
+        if c[0] in ("launch", "start"):
+            break  # a later seed reseeds the running game
         if c[0] == "ads":
             ads += c[1:]
         elif c[0] == "seed":
             seed = c[1]
         elif c[0] == "screen":
             raise RuntimeError("the browser test pins the page at 768 x 1024: no screen lines")
-    query = "&".join(["clock=test", f"seed={seed}"] + [f"ad={a}" for a in ads])
+    # The headless host draws no ad cards: on the page an interstitial's card
+    # would take the touches the script gives the game.
+    query = "&".join(["clock=test", "ad-cards=off", f"seed={seed}"] + [f"ad={a}" for a in ads])
     return f"{base}?{query}"
 
 
@@ -81,6 +99,7 @@ class Player:
         self.browser = browser
         self.folder = folder
         self.pressed = False
+        self.launched = False
         # Design points to the page's CSS pixels: a stretch per axis.
         to_page = """(function (x, y) {
             const c = Module.canvas, r = c.getBoundingClientRect();
@@ -91,8 +110,10 @@ class Player:
         x1, y1 = browser.evaluate(f"{to_page}(768, 1024)")
         self.place = lambda x, y: (x0 + (x1 - x0) * x / 768, y0 + (y1 - y0) * y / 1024)
 
-    def step(self, ticks=1):
-        self.browser.evaluate(f"Module._dentist_step({ticks})")
+    def step(self, ticks=1, draw=False):
+        """Steps the game; only a wait's steps are drawn (as a player would
+        see them), so the steps of a drag cost no drawing."""
+        self.browser.evaluate(f"Module._dentist_step({ticks}, {int(draw)})")
 
     def mouse(self, kind, x, y):
         px, py = self.place(float(x), float(y))
@@ -106,7 +127,20 @@ class Player:
     def play(self, c):
         n, a = c[0], c[1:]
         if n == "wait":
-            self.step(round(float(a[0]) * 60))
+            self.step(round(float(a[0]) * 60), draw=True)
+        elif n == "wait-for" and a[0] == "scene":
+            # Tick by tick, in the page, until the scene runs and its fade is over.
+            self.browser.evaluate(f"""(function () {{
+                const running = () => !Module._dentist_in_transition() &&
+                    Module.UTF8ToString(Module._dentist_running_scene()) === {json.dumps(a[1])};
+                for (let most = {round(float(a[2]) * 60)}; most > 0 && !running(); --most)
+                    Module._dentist_step(1, 0);
+                Module._dentist_step(0, 1);
+            }})()""")
+        elif n == "seed" and self.launched:
+            self.browser.evaluate(f"Module._dentist_seed({int(a[0])})")
+        elif n == "launch":
+            self.launched = True
         elif n in ("down", "move", "up"):
             kind = {"down": "mousePressed", "move": "mouseMoved", "up": "mouseReleased"}[n]
             self.mouse(kind, a[0], a[1])
@@ -132,13 +166,14 @@ class Player:
             self.browser.evaluate(
                 f"Module._dentist_reward({['loaded', 'failed', 'earned'].index(a[0])})")
         elif n == "screenshot":
+            self.step(0, draw=True)
             shot = self.browser.call("Page.captureScreenshot", format="png")
             data = base64.b64decode(shot["data"])
             with open(os.path.join(self.folder, "page-" + a[0]), "wb") as f:
                 f.write(data)
             check_picture(a[0], data)
             check_same_as_desktop(a[0], data, os.path.join(self.folder, a[0]))
-        elif n in ("launch", "seed", "ads", "store", "expect", "dump"):
+        elif n in ("seed", "ads", "store", "expect", "dump"):
             pass  # the address and the kept store say these; the headless run checks
         else:
             raise RuntimeError(f"the browser test cannot play '{' '.join(c)}'")
