@@ -88,6 +88,17 @@ class GameTest : public ::testing::Test {
         for (int i = 0; i < n; ++i) eng::Director::instance().tick(1.0f / 60.0f);
     }
     static void wait(double seconds) { tick(static_cast<int>(seconds * 60 + 0.5)); }
+    // The class of the running scene, or "" when none runs.
+    static std::string runningClass() {
+        eng::Scene* s = eng::Director::instance().runningScene();
+        return s ? s->className() : "";
+    }
+    // Ticks until `className` runs, for at most `seconds` of game time.
+    static bool waitFor(const std::string& className, double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60) && runningClass() != className; ++i)
+            tick();
+        return runningClass() == className;
+    }
     static void down(float x, float y) {
         eng::Director::instance().touch(eng::TouchPhase::Began, {x, y});
     }

@@ -55,10 +55,6 @@ class PopUpTest : public MiniTreatmentTest {
         }
         return out;
     }
-    std::string runningClass() const {
-        eng::Scene* s = eng::Director::instance().runningScene();
-        return s ? s->className() : "";
-    }
     static size_t depth() { return eng::Director::instance().sceneStackDepth(); }
 
     ScopedLevelScenes levels;

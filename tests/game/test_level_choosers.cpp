@@ -31,17 +31,6 @@ class LevelChooserTest : public GameTest {
         GameTest::SetUp();
         host_->answer("bannerHeight", std::to_string(kBannerPixels));
     }
-
-    static std::string runningClass() {
-        Scene* s = Director::instance().runningScene();
-        return s ? s->className() : "";
-    }
-    // Ticks until `className` runs, for at most `seconds` of game time.
-    static bool waitFor(const std::string& className, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60) && runningClass() != className; ++i)
-            tick();
-        return runningClass() == className;
-    }
 };
 
 const char* const kChooserNames[] = {"level selection", "loading strip", "level pop-up",

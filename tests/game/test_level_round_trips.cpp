@@ -25,16 +25,6 @@ namespace {
 
 class LevelRoundTripTest : public GameTest {
   protected:
-    static std::string runningClass() {
-        Scene* s = Director::instance().runningScene();
-        return s ? s->className() : "";
-    }
-    static bool waitFor(const std::string& className, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60) && runningClass() != className; ++i)
-            tick();
-        return runningClass() == className;
-    }
-
     // Takes the tool the hand points at and drags it part of the way, so the
     // level is left with a tool in the hand and its sounds going.
     static void leaveMidStep(int visit) {
