@@ -3,12 +3,17 @@ on a profile and temporary folder of its own, talks to its one page over a
 websocket (Debian's python3-websocket), and ends it by its process id."""
 import json
 import os
+import resource
 import shutil
 import subprocess
 import time
 import urllib.request
 
 import websocket
+
+
+class StartFailed(RuntimeError):
+    pass
 
 
 def chromium_flags(profile):
@@ -23,6 +28,9 @@ def chromium_flags(profile):
         "--no-first-run",
         "--no-default-browser-check",
         "--mute-audio",
+        # Containers often give /dev/shm only 64 MB; two pages beside a
+        # thousand tests can run out of it.
+        "--disable-dev-shm-usage",
         "--remote-debugging-port=0",
         "--remote-allow-origins=*",
         f"--user-data-dir={profile}",
@@ -35,33 +43,69 @@ def chromium_flags(profile):
 
 
 class Browser:
+    # A start that ends at once is the machine's doing, not the page's: on a
+    # crowded CI machine Chromium's own start-up checks (threads, files) can
+    # fail while a thousand other tests run beside it. Tried again after a
+    # pause; what Chromium said of each failed start goes into the error.
+    STARTS = 3
+
     def __init__(self, chromium, folder, log):
         self.folder = folder
+        self.log = log
+        said = []
+        for attempt in range(1, self.STARTS + 1):
+            try:
+                self._start(chromium, folder)
+                return
+            except StartFailed as e:
+                said.append(f"start {attempt}: {e}")
+                time.sleep(2 * attempt)
+        raise RuntimeError("chromium did not start:\n" + "\n".join(said))
+
+    def _start(self, chromium, folder):
         profile = os.path.join(folder, "profile")
         scratch = os.path.join(folder, "tmp")
         shutil.rmtree(profile, ignore_errors=True)
         os.makedirs(profile)
         os.makedirs(scratch, exist_ok=True)
         env = dict(os.environ, TMPDIR=scratch, HOME=folder)
+        self.log.flush()
+        log_start = self.log.tell()
         self.process = subprocess.Popen(
             [chromium, *chromium_flags(profile), "about:blank"],
-            stdout=log, stderr=log, stdin=subprocess.DEVNULL, env=env)
+            stdout=self.log, stderr=self.log, stdin=subprocess.DEVNULL, env=env,
+            preexec_fn=open_files_up_to_the_hard_limit)
         self.next_id = 0
         self.events = []
-        port = self._wait_for_port(os.path.join(profile, "DevToolsActivePort"))
+        try:
+            port = self._wait_for_port(os.path.join(profile, "DevToolsActivePort"))
+        except StartFailed as e:
+            end_process(self.process)
+            raise StartFailed(f"{e}; {self._said_since(log_start)}") from None
         self.socket = websocket.create_connection(self._page_socket(port), timeout=60)
+
+    def _said_since(self, offset):
+        """Chromium's fatal and error lines written since `offset`, without
+        the D-Bus complaints every headless start makes."""
+        try:
+            with open(self.log.name, errors="replace") as f:
+                f.seek(offset)
+                lines = [l.strip() for l in f if ("FATAL" in l or "ERROR" in l) and "dbus" not in l]
+        except OSError:
+            return "its log cannot be read"
+        return " | ".join(lines[-5:]) or "it said nothing"
 
     def _wait_for_port(self, file, seconds=30):
         deadline = time.monotonic() + seconds
         while time.monotonic() < deadline:
             if self.process.poll() is not None:
-                raise RuntimeError(f"chromium ended at once (exit {self.process.returncode})")
+                raise StartFailed(f"chromium ended at once (exit {self.process.returncode})")
             try:
                 with open(file) as f:
                     return int(f.readline())
             except (OSError, ValueError):
                 time.sleep(0.1)
-        raise RuntimeError("chromium opened no debugging port")
+        raise StartFailed("chromium opened no debugging port")
 
     def _page_socket(self, port, seconds=30):
         deadline = time.monotonic() + seconds
@@ -119,6 +163,18 @@ class Browser:
         except Exception:
             pass
         end_process(self.process)
+
+
+def open_files_up_to_the_hard_limit():
+    """Chromium dies at start when its descriptors run out; the soft limit a
+    CI shell hands down can be far below what the machine allows."""
+    soft, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
+    wanted = 1 << 20 if hard == resource.RLIM_INFINITY else hard
+    if soft != resource.RLIM_INFINITY and wanted > soft:
+        try:
+            resource.setrlimit(resource.RLIMIT_NOFILE, (wanted, hard))
+        except (ValueError, OSError):
+            pass
 
 
 def end_process(process, seconds=10):
