@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "core/FileSystem.h"
+#include "core/TextFiles.h"
 
 namespace eng {
 
@@ -100,20 +101,12 @@ void AssetCatalog::setDefaultAssetRoot(std::filesystem::path root) {
 AssetCatalog::AssetCatalog(std::filesystem::path assetRoot) : assetRoot_(std::move(assetRoot)) {}
 
 std::size_t AssetCatalog::loadDirectory(const std::filesystem::path& directory) {
-    std::vector<std::filesystem::path> files;
     std::error_code ec;
-    for (std::filesystem::directory_iterator it(directory, ec), end; !ec && it != end;
-         it.increment(ec)) {
-        const std::filesystem::path& file = it->path();
-        std::error_code typeError;
-        if (file.extension() == ".txt" && it->is_regular_file(typeError)) files.push_back(file);
-    }
+    const std::vector<std::filesystem::path> files = filesEndingIn(directory, ".txt", ec);
     if (ec) {
         problems_.push_back({Problem::Kind::Unreadable, directory.string(), 0, ec.message()});
         return 0;
     }
-    std::sort(files.begin(), files.end());
-
     std::size_t loaded = 0;
     for (const auto& file : files) {
         if (loadFile(file)) ++loaded;
@@ -136,17 +129,9 @@ bool AssetCatalog::loadFile(const std::filesystem::path& file) {
 }
 
 void AssetCatalog::loadText(std::string_view text, std::string_view source) {
-    int lineNumber = 0;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        const std::string_view line = text.substr(start, end - start);
-        start = end + 1;
-        ++lineNumber;
-
+    forEachLine(text, [&](int lineNumber, std::string_view line) {
         const std::vector<std::string_view> words = splitWords(line.substr(0, line.find('#')));
-        if (words.empty()) continue;
+        if (words.empty()) return;
 
         std::optional<float> width;
         std::optional<float> height;
@@ -157,7 +142,7 @@ void AssetCatalog::loadText(std::string_view text, std::string_view source) {
         if (!width || !height) {
             problems_.push_back(
                 {Problem::Kind::Malformed, std::string(source), lineNumber, std::string(line)});
-            continue;
+            return;
         }
 
         std::string name(words[0]);
@@ -165,7 +150,7 @@ void AssetCatalog::loadText(std::string_view text, std::string_view source) {
             problems_.push_back({Problem::Kind::Duplicate, std::string(source), lineNumber, name});
         }
         entries_[std::move(name)] = Size(*width, *height);
-    }
+    });
 }
 
 void AssetCatalog::add(std::string name, Size size) {

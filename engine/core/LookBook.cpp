@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <iterator>
 #include <system_error>
+
+#include "core/FileSystem.h"
+#include "core/TextFiles.h"
 
 namespace eng {
 
@@ -98,49 +99,34 @@ bool parseLookColour(std::string_view word, Color4B& out) {
 }
 
 std::size_t LookBook::loadDirectory(const std::filesystem::path& directory) {
-    std::vector<std::filesystem::path> files;
+    // A look file is a few kilobytes of names and shapes.
+    constexpr std::size_t kMaxLookBytes = 4u << 20;
     std::error_code ec;
-    for (std::filesystem::directory_iterator it(directory, ec), end; !ec && it != end;
-         it.increment(ec)) {
-        std::error_code typeError;
-        if (it->path().extension() == ".txt" && it->is_regular_file(typeError))
-            files.push_back(it->path());
-    }
-    std::sort(files.begin(), files.end());
     std::size_t loaded = 0;
-    for (const auto& file : files) {
-        std::ifstream in(file, std::ios::binary);
-        if (!in) {
-            problems_.push_back({file.string(), 0, "cannot open"});
+    for (const auto& file : filesEndingIn(directory, ".txt", ec)) {
+        const FileBytes read = readRegularFile(file, kMaxLookBytes);
+        if (!read.ok()) {
+            const bool missing = read.status == FileBytes::Status::Missing;
+            problems_.push_back({file.string(), 0, missing ? "cannot open" : read.reason});
             continue;
         }
-        const std::string text((std::istreambuf_iterator<char>(in)),
-                               std::istreambuf_iterator<char>());
-        loadText(text, file.string());
+        loadText(read.bytes, file.string());
         ++loaded;
     }
     return loaded;
 }
 
 void LookBook::loadText(std::string_view text, std::string_view source) {
-    int lineNumber = 0;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        const std::string_view line = text.substr(start, end - start);
-        start = end + 1;
-        ++lineNumber;
-
+    forEachLine(text, [&](int lineNumber, std::string_view line) {
         bool unterminated = false;
         const std::vector<std::string> words = splitLine(line, unterminated);
-        if (words.empty() && !unterminated) continue;
+        if (words.empty() && !unterminated) return;
         auto reject = [&] {
             problems_.push_back({std::string(source), lineNumber, std::string(line)});
         };
         if (unterminated || words.size() < 2) {
             reject();
-            continue;
+            return;
         }
         Look look;
         look.shape = lowered(words[1]);
@@ -172,12 +158,12 @@ void LookBook::loadText(std::string_view text, std::string_view source) {
         }
         if (!ok) {
             reject();
-            continue;
+            return;
         }
         const std::string& name = words[0];
         auto& list = name.find('*') == std::string::npos ? named_ : patterns_;
         list.emplace_back(lowered(name), std::move(look));
-    }
+    });
 }
 
 const Look* LookBook::find(std::string_view name) const {

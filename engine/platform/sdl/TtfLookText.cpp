@@ -4,7 +4,6 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
-#include <system_error>
 
 namespace sdl {
 
@@ -21,81 +20,44 @@ constexpr const char* kEmojiFonts[] = {
 };
 constexpr int kEmojiStrike = 109;  // the one bitmap size the font carries
 
-bool isFile(const std::filesystem::path& p) {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(p, ec);
-}
-
-eng::RgbaImage toImage(SDL_Surface* s) {
-    eng::RgbaImage out;
-    if (!s) return out;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(s);
-    if (!rgba) return out;
-    out.width = rgba->w;
-    out.height = rgba->h;
-    out.pixels.resize(static_cast<size_t>(out.width) * out.height * 4);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < out.height; ++y)
-        SDL_memcpy(&out.pixels[static_cast<size_t>(y) * out.width * 4],
-                   static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                   static_cast<size_t>(out.width) * 4);
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    return out;
-}
-
 }  // namespace
 
 TtfLookText::TtfLookText(std::filesystem::path assetRoot) {
-    ready_ = TTF_Init() == 0;
-    if (isFile(assetRoot / "fonts/looks.ttf")) {
+    if (isRegularFile(assetRoot / "fonts/looks.ttf")) {
         captionFont_ = assetRoot / "fonts/looks.ttf";
     } else {
         for (const char* f : kBoldFonts)
-            if (isFile(f)) {
+            if (isRegularFile(f)) {
                 captionFont_ = f;
                 break;
             }
     }
 }
 
-TtfLookText::~TtfLookText() {
-    for (auto& [key, f] : fonts_)
-        if (f) TTF_CloseFont(f);
-    if (ready_) TTF_Quit();
-}
+TtfLookText::~TtfLookText() = default;
 
 std::filesystem::path TtfLookText::emojiFont() {
     for (const char* f : kEmojiFonts)
-        if (isFile(f)) return f;
+        if (isRegularFile(f)) return f;
     return {};
 }
 
-TTF_Font* TtfLookText::open(const std::filesystem::path& file, int pixels) {
-    auto key = std::make_pair(file.string(), pixels);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(file.c_str(), pixels);
-    fonts_[key] = f;
-    return f;
-}
-
 eng::RgbaImage TtfLookText::caption(const std::string& utf8, int pixelHeight) {
-    if (!ready_ || utf8.empty() || captionFont_.empty()) return {};
-    TTF_Font* f = open(captionFont_, std::clamp(pixelHeight, 6, 256));
+    if (!fonts_.ready() || utf8.empty() || captionFont_.empty()) return {};
+    TTF_Font* f = fonts_.open(captionFont_, std::clamp(pixelHeight, 6, 256));
     if (!f) return {};
-    return toImage(TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{255, 255, 255, 255}));
+    return rgbaImageOf(TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{255, 255, 255, 255}));
 }
 
 eng::RgbaImage TtfLookText::symbol(const std::string& utf8, int /*pixelHeight*/) {
-    if (!ready_ || utf8.empty()) return {};
+    if (!fonts_.ready() || utf8.empty()) return {};
     const auto file = emojiFont();
     if (file.empty()) return {};
-    TTF_Font* f = open(file, kEmojiStrike);
+    TTF_Font* f = fonts_.open(file, kEmojiStrike);
     if (!f) return {};
     // A glyph the font lacks comes out as an empty box: only colour counts.
     eng::RgbaImage img =
-        toImage(TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{255, 255, 255, 255}));
+        rgbaImageOf(TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{255, 255, 255, 255}));
     return eng::hasColour(img) ? img : eng::RgbaImage{};
 }
 

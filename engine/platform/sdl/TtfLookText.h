@@ -6,12 +6,10 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
 #include <string>
 
 #include "core/LookText.h"
-
-typedef struct _TTF_Font TTF_Font;
+#include "platform/sdl/TtfFonts.h"
 
 namespace sdl {
 
@@ -29,11 +27,8 @@ class TtfLookText : public eng::LookText {
     static std::filesystem::path emojiFont();
 
   private:
-    TTF_Font* open(const std::filesystem::path& file, int pixels);
-
     std::filesystem::path captionFont_;
-    bool ready_ = false;
-    std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+    TtfFonts fonts_;
 };
 
 }  // namespace sdl

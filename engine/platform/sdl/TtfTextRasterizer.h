@@ -4,14 +4,12 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/sdl/TtfFonts.h"
 #include "render/gles2/TextRasterizer.h"
-
-typedef struct _TTF_Font TTF_Font;
 
 namespace sdl {
 
@@ -22,7 +20,7 @@ class TtfTextRasterizer : public eng::TextRasterizer {
     TtfTextRasterizer(const TtfTextRasterizer&) = delete;
     TtfTextRasterizer& operator=(const TtfTextRasterizer&) = delete;
 
-    bool ok() const { return ready_; }
+    bool ok() const { return fonts_.ready(); }
     eng::TextBitmap rasterize(const std::string& text, const std::string& fontFile, int pixelSize,
                               eng::TextAlign align) override;
     // The file a font name resolves to; empty when no font can be found at all.
@@ -31,11 +29,9 @@ class TtfTextRasterizer : public eng::TextRasterizer {
   private:
     // Every font file there is for the name, best first.
     std::vector<std::filesystem::path> candidates(const std::string& fontFile) const;
-    TTF_Font* font(const std::filesystem::path& file, int pixels);
 
     std::filesystem::path root_;
-    bool ready_ = false;
-    std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+    TtfFonts fonts_;
 };
 
 }  // namespace sdl
