@@ -149,6 +149,10 @@ void Director::applyPending() {
                 stack_.back()->onEnter();
                 break;
             case SceneEvent::Kind::Push:
+                // A finger held on the covered scene lets go there, while its
+                // listeners still run: a dragged tool goes home rather than
+                // staying stuck to a finger that the pop-up now has.
+                input_.cancelTouch();
                 if (!stack_.empty()) stack_.back()->onExit();
                 stack_.push_back(std::move(p.scene));
                 stack_.back()->onEnter();

@@ -93,6 +93,23 @@ TEST_F(EngineTest, OnlyTheRunningSceneReceivesInput) {
     EXPECT_EQ(backs, 1);
 }
 
+// A pop-up pushed while a finger is down (the back key during a drag) takes
+// the touch away: the covered scene hears it cancelled while it still runs,
+// and the rest of that finger's moves reach nobody.
+TEST_F(EngineTest, APushedSceneCancelsTheTouchHeldOnTheSceneItCovers) {
+    Recorder r;
+    r.attach(scene, "below", true, false);
+    auto popup = std::make_unique<Scene>("PopUp");
+    r.attach(popup.get(), "popup", true, false);
+    director().touch(TouchPhase::Began, {1, 1});
+    director().touch(TouchPhase::Moved, {4, 1});
+    director().pushScene(std::move(popup));
+    tick();
+    director().touch(TouchPhase::Moved, {6, 1});
+    director().touch(TouchPhase::Ended, {6, 1});
+    EXPECT_EQ(r.log, (std::vector<std::string>{"below:began", "below:moved 4", "below:cancelled"}));
+}
+
 TEST_F(EngineTest, ADestroyedClaimerIsDroppedFromTheRunningTouch) {
     Recorder r;
     Node* a = add(std::make_unique<Node>(), 1);

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "ClinicCleaningFixture.h"
+#include "LevelStandIns.h"
 #include "SceneChecks.h"
 #include "core/AudioEngine.h"
+#include "menus/Exit_PopUp_Ad_View.h"
 #include "scenes/SceneKit.h"
 #include "shell/coin_panal.h"
 
@@ -19,6 +21,8 @@ using game::testing::expectAt;
 using game::testing::kBesideChairX;
 using game::testing::kSprayTip;
 using game::testing::played;
+using game::testing::runningLayer;
+using game::testing::worldCentre;
 namespace clinic = ClinicCleaning_places;
 using kit::dp;
 
@@ -189,6 +193,31 @@ TEST_F(ClinicCleaningTest, LeavingTheSceneWithAToolInTheHandStopsItsLoop) {
     Director::instance().replaceScene(std::make_unique<Scene>("Elsewhere"));
     tick(2);
     EXPECT_EQ(audio_->activeEffectCount(), 0u);
+}
+
+// The back key in the middle of a rub: the exit question takes the finger,
+// so the sponge is let go where it is and flies home, and after No nothing
+// is stuck to a finger that has long left the glass.
+TEST_F(ClinicCleaningTest, TheExitQuestionOverAHeldToolSendsItHomeWithItsLoopStopped) {
+    playToSponge();
+    holdDrag(clinic::kSpongeArrival, clinic::kSpongeArrival + Vec2{-40, -60}, 4);
+    ASSERT_EQ(audio_->activeEffectCount(), 1u);
+    back();
+    tick(2);
+    ASSERT_EQ(runningClass(), "Exit_PopUp_Ad_View");
+    EXPECT_EQ(audio_->activeEffectCount(), 0u);
+    up(clinic::kSpongeArrival + Vec2{-40, -60});
+    wait(0.5);
+    const Vec2 no = worldCentre(runningLayer<Exit_PopUp_Ad_View>()->noButton());
+    tap(no.x, no.y);
+    wait(1);
+    ASSERT_EQ(runningClass(), "ClinicCleaning");
+    EXPECT_EQ(audio_->activeEffectCount(), 0u);
+    expectAt(cc->sponge, clinic::kRinseToolHome);
+    // The sponge is free to take again and its loop comes with it.
+    down(clinic::kRinseToolHome);
+    tick();
+    EXPECT_EQ(audio_->activeEffectCount(), 1u);
 }
 
 TEST_F(ClinicCleaningTest, ANeedleOnAStitchedCutDoesNothingAndIsFreeAgainAfterItsPath) {
