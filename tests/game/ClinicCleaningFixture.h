@@ -169,10 +169,6 @@ class ClinicCleaningTest : public TreatmentTest<ClinicCleaning> {
     }
 
   protected:
-    static int count(const std::vector<std::string>& sounds, const std::string& name) {
-        return static_cast<int>(std::count(sounds.begin(), sounds.end(), name));
-    }
-
     ClinicCleaning* cc = nullptr;
 };
 

@@ -134,6 +134,10 @@ class GameTest : public ::testing::Test {
             if (c.kind == eng::AudioCall::Kind::EffectPlay) out.push_back(c.file);
         return out;
     }
+    // How often `name` stands in `names` (sounds taken, trace lines).
+    static int count(const std::vector<std::string>& names, const std::string& name) {
+        return static_cast<int>(std::count(names.begin(), names.end(), name));
+    }
     int countAd(const std::string& line) const {
         return static_cast<int>(std::count(adLines_.begin(), adLines_.end(), line));
     }

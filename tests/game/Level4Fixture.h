@@ -176,9 +176,6 @@ class Level4Test : public GameTest {
             out.push_back("(a picture)");
         return out;
     }
-    static int count(const std::vector<std::string>& v, const std::string& s) {
-        return static_cast<int>(std::count(v.begin(), v.end(), s));
-    }
 };
 
 }  // namespace game::testing

@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "GameFixture.h"
+#include "SceneChecks.h"
+#include "TreatmentFixture.h"
 #include "core/Director.h"
 #include "core/ParticleSystem.h"
 #include "core/TextureCache.h"
@@ -32,30 +33,20 @@ inline constexpr Vec2 kMouthDirtMiddle{372.0f, 314.6f};
 inline bool at(const eng::Node* node, Vec2 p) {
     return std::abs(node->position().x - p.x) < 0.01f && std::abs(node->position().y - p.y) < 0.01f;
 }
-inline void expectAt(const eng::Node* node, Vec2 p) {
-    EXPECT_NEAR(node->position().x, p.x, 0.01f);
-    EXPECT_NEAR(node->position().y, p.y, 0.01f);
-}
-
-class RootCanelTest : public GameTest {
+class RootCanelTest : public TreatmentTest<root_canel> {
   protected:
     void SetUp() override {
-        GameTest::SetUp();
-        startScene(1);
+        TreatmentTest::SetUp();
+        rc = layer;
     }
 
     void startScene(int patient) {
-        charactermanage = patient;
-        auto scene = root_canel::createScene();
-        rc = static_cast<root_canel*>(scene->children().front());
-        start(std::move(scene));
+        TreatmentTest::startScene(patient);
+        rc = layer;
     }
 
     // A tool taken from `from` and held there.
-    static void take(Vec2 from) {
-        down(from);
-        tick();
-    }
+    static void take(Vec2 from) { press(from); }
     // `moves` move events with the finger at `finger`, a little to and fro.
     static void rubAt(Vec2 finger, int moves) {
         for (int m = 0; m < moves; ++m) {
@@ -129,16 +120,6 @@ class RootCanelTest : public GameTest {
     }
 
   protected:
-    static std::vector<std::string> missingNames() {
-        eng::Director& d = eng::Director::instance();
-        std::vector<std::string> names = d.textureCache().missingNames();
-        for (const auto& n : d.particles().missingNames()) names.push_back(n);
-        return names;
-    }
-    static int count(const std::vector<std::string>& sounds, const std::string& name) {
-        return static_cast<int>(std::count(sounds.begin(), sounds.end(), name));
-    }
-
     root_canel* rc = nullptr;
 };
 

@@ -36,10 +36,6 @@ std::vector<std::string> numbered(const std::string& before, const std::string& 
     return out;
 }
 
-int count(const std::vector<std::string>& sounds, const std::string& name) {
-    return static_cast<int>(std::count(sounds.begin(), sounds.end(), name));
-}
-
 }  // namespace
 
 TEST_F(TonsilViewTest, LevelSixOpensThisScene) {

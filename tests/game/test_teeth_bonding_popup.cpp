@@ -23,10 +23,6 @@ bool at(const Node* node, Vec2 p) {
     return std::abs(node->position().x - p.x) < kNear && std::abs(node->position().y - p.y) < kNear;
 }
 
-int count(const std::vector<std::string>& sounds, const std::string& name) {
-    return static_cast<int>(std::count(sounds.begin(), sounds.end(), name));
-}
-
 class PopUpTest : public TeethBondingTest {
   protected:
     void SetUp() override {
