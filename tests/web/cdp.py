@@ -6,6 +6,7 @@ import os
 import resource
 import shutil
 import subprocess
+import tempfile
 import time
 import urllib.request
 
@@ -64,10 +65,12 @@ class Browser:
 
     def _start(self, chromium, folder):
         profile = os.path.join(folder, "profile")
-        scratch = os.path.join(folder, "tmp")
+        # Chromium's single-instance socket lives in TMPDIR, and a socket path
+        # may be at most 107 bytes: under a deep build folder it dies at once
+        # ("Socket path too long"). So its temporary folder is a short one.
+        self.scratch = scratch = tempfile.mkdtemp(prefix="dentist-chromium-", dir=short_temp_root())
         shutil.rmtree(profile, ignore_errors=True)
         os.makedirs(profile)
-        os.makedirs(scratch, exist_ok=True)
         env = dict(os.environ, TMPDIR=scratch, HOME=folder)
         self.log.flush()
         log_start = self.log.tell()
@@ -79,10 +82,13 @@ class Browser:
         self.events = []
         try:
             port = self._wait_for_port(os.path.join(profile, "DevToolsActivePort"))
-        except StartFailed as e:
+            self.socket = websocket.create_connection(self._page_socket(port), timeout=60)
+        except BaseException as e:
             end_process(self.process)
-            raise StartFailed(f"{e}; {self._said_since(log_start)}") from None
-        self.socket = websocket.create_connection(self._page_socket(port), timeout=60)
+            shutil.rmtree(scratch, ignore_errors=True)
+            if isinstance(e, StartFailed):
+                raise StartFailed(f"{e}; {self._said_since(log_start)}") from None
+            raise
 
     def _said_since(self, offset):
         """Chromium's fatal and error lines written since `offset`, without
@@ -163,6 +169,12 @@ class Browser:
         except Exception:
             pass
         end_process(self.process)
+        shutil.rmtree(self.scratch, ignore_errors=True)
+
+
+def short_temp_root():
+    """/tmp where it can be written, else the system's own temporary folder."""
+    return "/tmp" if os.access("/tmp", os.W_OK) else None
 
 
 def open_files_up_to_the_hard_limit():
