@@ -45,6 +45,20 @@ Sprite* addSprite(Node& parent, const std::string& picture, Vec2 at, float scale
     return s;
 }
 
+PatientFace addPatientFace(Node& layer, const PatientFacePlaces& at,
+                           const std::function<void()>& underHair) {
+    PatientFace face;
+    face.eyeWhites =
+        addSprite(layer, patientPicture("ch_%d_brushing_Eye-White-Party.png"), at.eyeWhites);
+    face.eyeballs = addSprite(layer, patientPicture("ch_%d_brushing_Eye-Ball.png"), at.eyeballs);
+    face.body = addSprite(layer, patientPicture("ch_%d_brushing_Character.png"), at.body);
+    face.eyebrows = addSprite(layer, patientPicture("ch_%d_brushing_Eye-Brow.png"), at.eyebrows);
+    if (at.lips) face.lips = addSprite(layer, patientPicture("ch_%d_brushing_Lips.png"), *at.lips);
+    if (underHair) underHair();
+    face.hair = addSprite(layer, patientPicture("ch_%d_brushing_Hair.png"), at.hair);
+    return face;
+}
+
 Sprite* stretched(Sprite* sprite) {
     sprite->setScale(design::xFactor(), design::yFactor());
     return sprite;

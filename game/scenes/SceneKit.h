@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "core/Action.h"
@@ -30,6 +31,27 @@ std::string numbered(const char* pattern, int n);
 // A picture added to `parent` at `at` (already mapped), `scale` times the design scale.
 eng::Sprite* addSprite(eng::Node& parent, const std::string& picture, eng::Vec2 at, float scale = 1,
                        int z = 0);
+// The chosen patient in the chair, drawn from their brushing-pose pictures.
+// Every scene seats them at its own places; a scene without lips has none.
+struct PatientFace {
+    eng::Sprite* eyeWhites = nullptr;
+    eng::Sprite* eyeballs = nullptr;
+    eng::Sprite* body = nullptr;
+    eng::Sprite* eyebrows = nullptr;
+    eng::Sprite* lips = nullptr;
+    eng::Sprite* hair = nullptr;
+};
+struct PatientFacePlaces {  // already mapped with dp()
+    eng::Vec2 eyeWhites, eyeballs, body, eyebrows;
+    std::optional<eng::Vec2> lips;
+    eng::Vec2 hair;
+};
+// The face's parts added in drawing order: eye whites, eyeballs, body (whose
+// eye holes show the eyes), brows, lips, and the hair last; `underHair` adds
+// what a scene draws between the lips and the hair.
+PatientFace addPatientFace(eng::Node& layer, const PatientFacePlaces& at,
+                           const std::function<void()>& underHair = {});
+
 // The same node, now hidden: `hidden(addSprite(...))`.
 template <class N>
 N* hidden(N* node) {

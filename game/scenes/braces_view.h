@@ -12,6 +12,7 @@
 #include "core/ProgressTimer.h"
 #include "core/Scene.h"
 #include "core/Sprite.h"
+#include "scenes/SceneKit.h"
 #include "scenes/braces_view_places.h"
 #include "shell/TreatmentScene.h"
 #include "ui/Button.h"
@@ -54,11 +55,7 @@ class braces_view : public TreatmentScene, public OrvaneRewardListener {
     // The scene's nodes, in the order they are built (the layer owns them).
     // Teeth, marks, gel spots and brackets are 0-based here (tooth 1 is [0]).
     eng::Sprite* background = nullptr;
-    eng::Sprite* eyeWhites = nullptr;
-    eng::Sprite* eyeballs = nullptr;
-    eng::Sprite* patientBody = nullptr;
-    eng::Sprite* eyebrows = nullptr;
-    eng::Sprite* hair = nullptr;
+    kit::PatientFace face;
     eng::Sprite* openMouth = nullptr;
     eng::Sprite* teeth = nullptr;
     eng::ProgressTimer* xrayFilm = nullptr;

@@ -75,31 +75,20 @@ std::unique_ptr<Scene> brushing_view::createScene() {
 
 void brushing_view::buildPatient() {
     background = addSprite(*this, "brush_Background.png", dp(384, 512));
-    eyeWhites = addSprite(*this, patientPicture("ch_%d_brushing_Eye-White-Party.png"),
-                          dp(367.2f, 694.1f, 0, -90));
-    eyeballs =
-        addSprite(*this, patientPicture("ch_%d_brushing_Eye-Ball.png"), dp(374.4f, 693.2f, 0, -90));
-    patientBody =
-        addSprite(*this, patientPicture("ch_%d_brushing_Character.png"), dp(380.4f, 548.1f));
-    eyebrows =
-        addSprite(*this, patientPicture("ch_%d_brushing_Eye-Brow.png"), dp(362.4f, 782.4f, 0, -90));
-    lips = addSprite(*this, patientPicture("ch_%d_brushing_Lips.png"), dp(380.4f, 417.4f));
-    mouth = addSprite(*this, "braces_Mouth.png", dp(379.2f, 530.9f, 0, -90));
-    hair = addSprite(*this, patientPicture("ch_%d_brushing_Hair.png"), dp(373.2f, 759.9f, 0, -90));
     // Patients 2, 3 and 4 have eyes of their own height.
-    switch (kit::patient()) {
-        case 2:
-            eyeWhites->setPosition(dp(368.4f, 604.8f));
-            break;
-        case 3:
-            eyeWhites->setPosition(dp(373.2f, 608.5f));
-            break;
-        case 4:
-            eyeWhites->setPosition(dp(369.6f, 603.9f));
-            break;
-        default:
-            break;
-    }
+    const int p = kit::patient();
+    face = kit::addPatientFace(
+        *this,
+        {.eyeWhites = p == 2   ? dp(368.4f, 604.8f)
+                      : p == 3 ? dp(373.2f, 608.5f)
+                      : p == 4 ? dp(369.6f, 603.9f)
+                               : dp(367.2f, 694.1f, 0, -90),
+         .eyeballs = dp(374.4f, 693.2f, 0, -90),
+         .body = dp(380.4f, 548.1f),
+         .eyebrows = dp(362.4f, 782.4f, 0, -90),
+         .lips = dp(380.4f, 417.4f),
+         .hair = dp(373.2f, 759.9f, 0, -90)},
+        [this] { mouth = addSprite(*this, "braces_Mouth.png", dp(379.2f, 530.9f, 0, -90)); });
 }
 
 void brushing_view::buildMouth() {
@@ -381,7 +370,7 @@ void brushing_view::pourMouthwash() {
         act::hide()));
     mouthwashIcon->runAction(act::seq(act::delay(4.1f), act::show()));
     later(4.5f, [this] {
-        for (Sprite* open : {mouth, yellowStain, teeth, lips}) open->setVisible(false);
+        for (Sprite* open : {mouth, yellowStain, teeth, face.lips}) open->setVisible(false);
         for (Sprite* object : stuckObjects) object->setVisible(false);
     });
     after(4.5f, "mouth_close", &brushing_view::mouth_close);
@@ -414,7 +403,7 @@ void brushing_view::mouth_close(float) {
                     5));
     later(3.0f, [this] {
         for (Sprite* gargle : {leftCheek, rightCheek, swishingLips}) gargle->setVisible(false);
-        lips->setVisible(true);
+        face.lips->setVisible(true);
     });
     spit->runAction(act::seq(act::delay(3.0f), kit::sound("spit.mp3"), act::show(),
                              act::delay(0.5f), act::hide()));

@@ -10,6 +10,7 @@
 #include "core/ParticleSystem.h"
 #include "core/Scene.h"
 #include "core/Sprite.h"
+#include "scenes/SceneKit.h"
 #include "scenes/brushing_view_places.h"
 #include "shell/TreatmentScene.h"
 
@@ -34,13 +35,8 @@ class brushing_view : public TreatmentScene {
 
     // The scene's nodes, in the order they are built (the layer owns them).
     eng::Sprite* background = nullptr;
-    eng::Sprite* eyeWhites = nullptr;
-    eng::Sprite* eyeballs = nullptr;
-    eng::Sprite* patientBody = nullptr;
-    eng::Sprite* eyebrows = nullptr;
-    eng::Sprite* lips = nullptr;
+    kit::PatientFace face;
     eng::Sprite* mouth = nullptr;
-    eng::Sprite* hair = nullptr;
     eng::Sprite* toolTray = nullptr;
     eng::Sprite* teeth = nullptr;
     eng::Sprite* yellowStain = nullptr;

@@ -67,22 +67,17 @@ std::unique_ptr<Scene> root_canel::createScene() {
 
 void root_canel::buildPatient() {
     const int p = kit::patient();
-    using kit::patientPicture;
     background = addSprite(*this, "Background.png", dp(384, 512));
-    eyeWhites = addSprite(*this, patientPicture("ch_%d_brushing_Eye-White-Party.png"),
-                          p == 2   ? dp(370.8f, 513.8f)
-                          : p == 3 ? dp(373.2f, 513.8f)
-                          : p == 4 ? dp(374.4f, 509.3f)
-                                   : dp(367.2f, 694.1f, 0, -180));
-    eyeballs = addSprite(*this, patientPicture("ch_%d_brushing_Eye-Ball.png"),
-                         p == 2 ? dp(364.8f, 511.1f) : dp(374.4f, 693.2f, 0, -180));
-    patientBody =
-        addSprite(*this, patientPicture("ch_%d_brushing_Character.png"), dp(381.6f, 456.1f));
-    eyebrows = addSprite(*this, patientPicture("ch_%d_brushing_Eye-Brow.png"),
-                         dp(362.4f, 782.4f, 0, -180));
-    lips = addSprite(*this, patientPicture("ch_%d_brushing_Lips.png"), dp(380.4f, 417.4f, 0, -90));
-    hair = addSprite(*this, patientPicture("ch_%d_brushing_Hair.png"),
-                     p == 4 ? dp(363.6f, 587.7f) : dp(373.2f, 759.9f, 0, -180));
+    face = kit::addPatientFace(
+        *this, {.eyeWhites = p == 2   ? dp(370.8f, 513.8f)
+                             : p == 3 ? dp(373.2f, 513.8f)
+                             : p == 4 ? dp(374.4f, 509.3f)
+                                      : dp(367.2f, 694.1f, 0, -180),
+                .eyeballs = p == 2 ? dp(364.8f, 511.1f) : dp(374.4f, 693.2f, 0, -180),
+                .body = dp(381.6f, 456.1f),
+                .eyebrows = dp(362.4f, 782.4f, 0, -180),
+                .lips = dp(380.4f, 417.4f, 0, -90),
+                .hair = p == 4 ? dp(363.6f, 587.7f) : dp(373.2f, 759.9f, 0, -180)});
 }
 
 void root_canel::buildMouthView() {

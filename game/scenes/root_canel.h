@@ -10,6 +10,7 @@
 #include "core/ParticleSystem.h"
 #include "core/Scene.h"
 #include "core/Sprite.h"
+#include "scenes/SceneKit.h"
 #include "shell/TreatmentScene.h"
 
 class root_canel : public TreatmentScene {
@@ -37,12 +38,7 @@ class root_canel : public TreatmentScene {
 
     // The scene's nodes, in the order they are built (the layer owns them).
     eng::Sprite* background = nullptr;
-    eng::Sprite* eyeWhites = nullptr;
-    eng::Sprite* eyeballs = nullptr;
-    eng::Sprite* patientBody = nullptr;
-    eng::Sprite* eyebrows = nullptr;
-    eng::Sprite* lips = nullptr;
-    eng::Sprite* hair = nullptr;
+    kit::PatientFace face;
     eng::Sprite* openMouth = nullptr;
     eng::Sprite* mouthDirt = nullptr;
     std::array<eng::Sprite*, 3> dirtSpots{};

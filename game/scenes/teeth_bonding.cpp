@@ -75,22 +75,18 @@ std::unique_ptr<Scene> teeth_bonding::createScene() {
 
 void teeth_bonding::buildPatient() {
     const int p = kit::patient();
-    using kit::patientPicture;
     background = addSprite(*this, "Background.png", dp(384, 512));
-    eyeWhites = addSprite(*this, patientPicture("ch_%d_brushing_Eye-White-Party.png"),
-                          p == 3   ? dp(369.6f, 513.8f)
-                          : p == 4 ? dp(368.4f, 514.7f)
-                                   : dp(367.2f, 694.1f, 0, -180));
-    eyeballs = addSprite(*this, patientPicture("ch_%d_brushing_Eye-Ball.png"),
-                         p == 2 ? dp(363.6f, 512.9f) : dp(374.4f, 693.2f, 0, -180));
-    patientBody = addSprite(*this, patientPicture("ch_%d_brushing_Character.png"), dp(378, 457));
-    eyebrows = addSprite(*this, patientPicture("ch_%d_brushing_Eye-Brow.png"),
-                         dp(362.4f, 782.4f, 0, -180));
-    lips = addSprite(*this, patientPicture("ch_%d_brushing_Lips.png"), dp(380.4f, 417.4f, 0, -90));
-    hair = addSprite(*this, patientPicture("ch_%d_brushing_Hair.png"),
-                     p == 3   ? dp(362.4f, 582.3f)
-                     : p == 4 ? dp(361.2f, 581.4f)
-                              : dp(373.2f, 759.9f, 0, -180));
+    face = kit::addPatientFace(
+        *this, {.eyeWhites = p == 3   ? dp(369.6f, 513.8f)
+                             : p == 4 ? dp(368.4f, 514.7f)
+                                      : dp(367.2f, 694.1f, 0, -180),
+                .eyeballs = p == 2 ? dp(363.6f, 512.9f) : dp(374.4f, 693.2f, 0, -180),
+                .body = dp(378, 457),
+                .eyebrows = dp(362.4f, 782.4f, 0, -180),
+                .lips = dp(380.4f, 417.4f, 0, -90),
+                .hair = p == 3   ? dp(362.4f, 582.3f)
+                        : p == 4 ? dp(361.2f, 581.4f)
+                                 : dp(373.2f, 759.9f, 0, -180)});
     toolPlate = addSprite(*this, "Plate.png", dp(kPlateHome));
 }
 

@@ -11,6 +11,7 @@
 #include "core/ParticleSystem.h"
 #include "core/Scene.h"
 #include "core/Sprite.h"
+#include "scenes/SceneKit.h"
 #include "shell/TreatmentScene.h"
 
 class teeth_bonding : public TreatmentScene {
@@ -42,12 +43,7 @@ class teeth_bonding : public TreatmentScene {
 
     // The scene's nodes, in the order they are built (the layer owns them).
     eng::Sprite* background = nullptr;
-    eng::Sprite* eyeWhites = nullptr;
-    eng::Sprite* eyeballs = nullptr;
-    eng::Sprite* patientBody = nullptr;
-    eng::Sprite* eyebrows = nullptr;
-    eng::Sprite* lips = nullptr;
-    eng::Sprite* hair = nullptr;
+    kit::PatientFace face;
     eng::Sprite* toolPlate = nullptr;
     eng::Sprite* openMouth = nullptr;
     eng::Sprite* cleanMouth = nullptr;

@@ -69,20 +69,17 @@ std::unique_ptr<Scene> toung_clean::createScene() {
 
 void toung_clean::buildPatient() {
     const int p = kit::patient();
-    using kit::patientPicture;
     background = addSprite(*this, "toung_Background.png", dp(384, 512));
-    eyeWhites = addSprite(*this, patientPicture("ch_%d_brushing_Eye-White-Party.png"),
-                          p == 2   ? dp(379.2f, 763.5f)
-                          : p == 3 ? dp(379.2f, 767.1f)
-                          : p == 4 ? dp(378.0f, 764.4f)
-                                   : dp(367.2f, 694.1f, 0, 70));
-    eyeballs =
-        addSprite(*this, patientPicture("ch_%d_brushing_Eye-Ball.png"), dp(374.4f, 693.2f, 0, 70));
-    patientBody =
-        addSprite(*this, patientPicture("ch_%d_brushing_Character.png"), dp(386.4f, 707.6f));
-    eyebrows =
-        addSprite(*this, patientPicture("ch_%d_brushing_Eye-Brow.png"), dp(362.4f, 782.4f, 0, 70));
-    hair = addSprite(*this, patientPicture("ch_%d_brushing_Hair.png"), dp(373.2f, 759.9f, 0, 70));
+    face = kit::addPatientFace(*this,
+                               {.eyeWhites = p == 2   ? dp(379.2f, 763.5f)
+                                             : p == 3 ? dp(379.2f, 767.1f)
+                                             : p == 4 ? dp(378.0f, 764.4f)
+                                                      : dp(367.2f, 694.1f, 0, 70),
+                                .eyeballs = dp(374.4f, 693.2f, 0, 70),
+                                .body = dp(386.4f, 707.6f),
+                                .eyebrows = dp(362.4f, 782.4f, 0, 70),
+                                .lips = std::nullopt,  // the open mouth stands where the lips would
+                                .hair = dp(373.2f, 759.9f, 0, 70)});
     openMouth = addSprite(*this, "clean_Mouth.png", dp(384, 312, 0, 250));
     toolTray = addSprite(*this, "Penal.png", dp(384, 148));
 }

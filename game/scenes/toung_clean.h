@@ -10,6 +10,7 @@
 #include "core/ParticleSystem.h"
 #include "core/Scene.h"
 #include "core/Sprite.h"
+#include "scenes/SceneKit.h"
 #include "shell/TreatmentScene.h"
 
 class toung_clean : public TreatmentScene {
@@ -38,11 +39,7 @@ class toung_clean : public TreatmentScene {
 
     // The scene's nodes, in the order they are built (the layer owns them).
     eng::Sprite* background = nullptr;
-    eng::Sprite* eyeWhites = nullptr;
-    eng::Sprite* eyeballs = nullptr;
-    eng::Sprite* patientBody = nullptr;
-    eng::Sprite* eyebrows = nullptr;
-    eng::Sprite* hair = nullptr;
+    kit::PatientFace face;
     eng::Sprite* openMouth = nullptr;
     eng::Sprite* toolTray = nullptr;
     eng::Sprite* tongue = nullptr;

@@ -46,9 +46,10 @@ TEST_F(BracesTest, LevelTwoOpensThisScene) {
 
 TEST_F(BracesTest, ElementsAreDrawnInTheOrderOfTheLayout) {
     const std::vector<Node*>& drawn = bv->children();
-    std::vector<Node*> table = {bv->background, bv->eyeWhites, bv->eyeballs,  bv->patientBody,
-                                bv->eyebrows,   bv->hair,      bv->openMouth, bv->teeth,
-                                bv->xrayFilm,   bv->toolTray,  bv->machine};
+    std::vector<Node*> table = {bv->background, bv->face.eyeWhites, bv->face.eyeballs,
+                                bv->face.body,  bv->face.eyebrows,  bv->face.hair,
+                                bv->openMouth,  bv->teeth,          bv->xrayFilm,
+                                bv->toolTray,   bv->machine};
     for (Sprite* s : bv->marks) table.push_back(s);
     for (Sprite* s : bv->gelSpots) table.push_back(s);
     table.insert(table.end(), {bv->gelTubeIcon, bv->gelTube});
@@ -81,8 +82,8 @@ TEST_F(BracesTest, ElementsAreDrawnInTheOrderOfTheLayout) {
 }
 
 TEST_F(BracesTest, ElementsStartWhereAndHowTheLayoutSays) {
-    expectAt(bv->eyeWhites, {387.2f, 514.1f});
-    expectAt(bv->hair, {393.2f, 579.9f});
+    expectAt(bv->face.eyeWhites, {387.2f, 514.1f});
+    expectAt(bv->face.hair, {393.2f, 579.9f});
     expectAt(bv->machine, {402.0f, 1023.1f});
     expectAt(bv->machineSwitch, {336.0f, 56.8f});
     EXPECT_EQ(bv->xrayPicture->opacity(), 0);
@@ -125,10 +126,10 @@ TEST_F(BracesTest, EachPatientHasTheirOwnPicturesAndEyePlaces) {
         startScene(p);
         tick();
         const std::string n = std::to_string(p);
-        EXPECT_EQ(bv->patientBody->picture(), "ch_" + n + "_brushing_Character.png");
+        EXPECT_EQ(bv->face.body->picture(), "ch_" + n + "_brushing_Character.png");
         EXPECT_EQ(bv->xrayFilm->picture(), "Character-" + n + "-_Nagative.png");
-        expectAt(bv->eyeWhites, eyes[p - 1]);
-        expectAt(bv->eyeballs, {394.4f, 513.2f});
+        expectAt(bv->face.eyeWhites, eyes[p - 1]);
+        expectAt(bv->face.eyeballs, {394.4f, 513.2f});
     }
     EXPECT_TRUE(missingNames().empty());
 }

@@ -50,8 +50,8 @@ TEST_F(BrushingViewTest, EachPatientHasTheirOwnEyes) {
         tick();
         auto* fresh = runningLayer<brushing_view>();
         ASSERT_NE(fresh, nullptr);
-        EXPECT_TRUE(near(fresh->eyeWhites->position(), c.eyeWhites)) << c.patient;
-        EXPECT_EQ(fresh->patientBody->picture(), c.body);
+        EXPECT_TRUE(near(fresh->face.eyeWhites->position(), c.eyeWhites)) << c.patient;
+        EXPECT_EQ(fresh->face.body->picture(), c.body);
     }
     EXPECT_TRUE(missingNames().empty());
 }
@@ -196,7 +196,7 @@ TEST_F(BrushingViewTest, TheGargleAndThePanelsNextComeAfterThePour) {
     wait(1.0);
     EXPECT_FALSE(bv->leftCheek->isVisible() && bv->rightCheek->isVisible());
     wait(2.1);
-    EXPECT_TRUE(bv->lips->isVisible());
+    EXPECT_TRUE(bv->face.lips->isVisible());
     EXPECT_FALSE(bv->swishingLips->isVisible());
     EXPECT_EQ(bv->panel()->nextButton()->position(), (Vec2{300, 1200}));
     wait(0.7);

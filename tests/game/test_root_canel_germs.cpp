@@ -303,7 +303,7 @@ TEST_P(RootCanelPlayThroughTest, EveryStepLeadsToTheNextButton) {
     release({100, 900});
     wait(3.0);
     EXPECT_TRUE(at(coinPanal_root_canel->nextButton(), {360, 963}));
-    EXPECT_EQ(rc->patientBody->picture(),
+    EXPECT_EQ(rc->face.body->picture(),
               "ch_" + std::to_string(GetParam()) + "_brushing_Character.png");
     EXPECT_TRUE(missingNames().empty());
 }

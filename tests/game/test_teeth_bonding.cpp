@@ -144,7 +144,7 @@ TEST_F(TeethBondingTest, PerAxisScalesAndPointsFollowAnUnevenDesignSpace) {
         EXPECT_NEAR(e.node->scaleX(), e.sx, 1e-5) << e.what;
         EXPECT_NEAR(e.node->scaleY(), e.sy, 1e-5) << e.what;
     }
-    expectAt(wide->eyebrows, {362.4f * x, 782.4f * y - 180});
+    expectAt(wide->face.eyebrows, {362.4f * x, 782.4f * y - 180});
     expectAt(wide->levelButton, {50.4f * x + 1000, 914.9f * y});
     expectAt(wide->hand, {118.1f * x, 331.2f * y});
     EXPECT_NEAR(wide->hintStart.x, 573.6f * x, kNear);
@@ -191,13 +191,13 @@ class TeethBondingPatientTest : public TeethBondingTest,
 TEST_P(TeethBondingPatientTest, PatientPicturesAndTheirPlaces) {
     const PatientPlaces& p = GetParam();
     const std::string prefix = "ch_" + std::to_string(p.patient) + "_brushing_";
-    EXPECT_EQ(tb->patientBody->picture(), prefix + "Character.png");
-    EXPECT_EQ(tb->hair->picture(), prefix + "Hair.png");
-    expectAt(tb->eyeWhites, p.eyeWhites);
-    expectAt(tb->eyeballs, p.eyeballs);
-    expectAt(tb->hair, p.hair);
-    expectAt(tb->eyebrows, {362.4f, 602.4f});
-    expectAt(tb->lips, {380.4f, 327.4f});
+    EXPECT_EQ(tb->face.body->picture(), prefix + "Character.png");
+    EXPECT_EQ(tb->face.hair->picture(), prefix + "Hair.png");
+    expectAt(tb->face.eyeWhites, p.eyeWhites);
+    expectAt(tb->face.eyeballs, p.eyeballs);
+    expectAt(tb->face.hair, p.hair);
+    expectAt(tb->face.eyebrows, {362.4f, 602.4f});
+    expectAt(tb->face.lips, {380.4f, 327.4f});
     EXPECT_TRUE(missingNames().empty());
 }
 

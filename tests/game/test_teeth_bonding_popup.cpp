@@ -283,7 +283,7 @@ TEST_P(PlayThroughTest, EveryStepLeadsToTheNextButton) {
     EXPECT_EQ(count(sounds, "popup_close.mp3"), 1);
     EXPECT_EQ(count(sounds, "cheer.mp3"), 1);
     EXPECT_TRUE(at(coinPanal_teeth_bonding->nextButton(), {360, 963}));
-    EXPECT_EQ(tb->patientBody->picture(),
+    EXPECT_EQ(tb->face.body->picture(),
               "ch_" + std::to_string(GetParam()) + "_brushing_Character.png");
     EXPECT_TRUE(missingNames().empty());
 }

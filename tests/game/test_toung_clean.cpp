@@ -152,13 +152,13 @@ class ToungCleanPatientTest : public ToungCleanTest,
 TEST_P(ToungCleanPatientTest, PatientPicturesAndTheirPlaces) {
     const TonguePatient& p = GetParam();
     const std::string prefix = "ch_" + std::to_string(p.patient) + "_brushing_";
-    EXPECT_EQ(tc->patientBody->picture(), prefix + "Character.png");
-    EXPECT_EQ(tc->eyeWhites->picture(), prefix + "Eye-White-Party.png");
-    expectAt(tc->eyeWhites, p.eyeWhites);
-    expectAt(tc->eyeballs, {374.4f, 763.2f});
-    expectAt(tc->patientBody, {386.4f, 707.6f});
-    expectAt(tc->eyebrows, {362.4f, 852.4f});
-    expectAt(tc->hair, {373.2f, 829.9f});
+    EXPECT_EQ(tc->face.body->picture(), prefix + "Character.png");
+    EXPECT_EQ(tc->face.eyeWhites->picture(), prefix + "Eye-White-Party.png");
+    expectAt(tc->face.eyeWhites, p.eyeWhites);
+    expectAt(tc->face.eyeballs, {374.4f, 763.2f});
+    expectAt(tc->face.body, {386.4f, 707.6f});
+    expectAt(tc->face.eyebrows, {362.4f, 852.4f});
+    expectAt(tc->face.hair, {373.2f, 829.9f});
     EXPECT_TRUE(missingNames().empty());
 }
 
