@@ -3,7 +3,6 @@ on a profile and temporary folder of its own, talks to its one page over a
 websocket (Debian's python3-websocket), and ends it by its process id."""
 import json
 import os
-import resource
 import shutil
 import subprocess
 import tempfile
@@ -14,7 +13,7 @@ import websocket
 
 
 class StartFailed(RuntimeError):
-    pass
+    """Chromium ended or opened no debugging port; the message quotes it."""
 
 
 def chromium_flags(profile):
@@ -29,8 +28,7 @@ def chromium_flags(profile):
         "--no-first-run",
         "--no-default-browser-check",
         "--mute-audio",
-        # Containers often give /dev/shm only 64 MB; two pages beside a
-        # thousand tests can run out of it.
+        # Containers often give /dev/shm only 64 MB.
         "--disable-dev-shm-usage",
         "--remote-debugging-port=0",
         "--remote-allow-origins=*",
@@ -44,26 +42,9 @@ def chromium_flags(profile):
 
 
 class Browser:
-    # A start that ends at once is the machine's doing, not the page's: on a
-    # crowded CI machine Chromium's own start-up checks (threads, files) can
-    # fail while a thousand other tests run beside it. Tried again after a
-    # pause; what Chromium said of each failed start goes into the error.
-    STARTS = 3
-
     def __init__(self, chromium, folder, log):
         self.folder = folder
         self.log = log
-        said = []
-        for attempt in range(1, self.STARTS + 1):
-            try:
-                self._start(chromium, folder)
-                return
-            except StartFailed as e:
-                said.append(f"start {attempt}: {e}")
-                time.sleep(2 * attempt)
-        raise RuntimeError("chromium did not start:\n" + "\n".join(said))
-
-    def _start(self, chromium, folder):
         profile = os.path.join(folder, "profile")
         # Chromium's single-instance socket lives in TMPDIR, and a socket path
         # may be at most 107 bytes: under a deep build folder it dies at once
@@ -72,22 +53,21 @@ class Browser:
         shutil.rmtree(profile, ignore_errors=True)
         os.makedirs(profile)
         env = dict(os.environ, TMPDIR=scratch, HOME=folder)
-        self.log.flush()
-        log_start = self.log.tell()
+        log.flush()
+        log_start = log.tell()
         self.process = subprocess.Popen(
             [chromium, *chromium_flags(profile), "about:blank"],
-            stdout=self.log, stderr=self.log, stdin=subprocess.DEVNULL, env=env,
-            preexec_fn=open_files_up_to_the_hard_limit)
+            stdout=log, stderr=log, stdin=subprocess.DEVNULL, env=env)
         self.next_id = 0
         self.events = []
         try:
             port = self._wait_for_port(os.path.join(profile, "DevToolsActivePort"))
             self.socket = websocket.create_connection(self._page_socket(port), timeout=60)
-        except BaseException as e:
-            end_process(self.process)
-            shutil.rmtree(scratch, ignore_errors=True)
-            if isinstance(e, StartFailed):
-                raise StartFailed(f"{e}; {self._said_since(log_start)}") from None
+        except StartFailed as e:
+            self._end()
+            raise StartFailed(f"{e}; {self._said_since(log_start)}") from None
+        except BaseException:
+            self._end()
             raise
 
     def _said_since(self, offset):
@@ -168,6 +148,9 @@ class Browser:
             self.socket.close()
         except Exception:
             pass
+        self._end()
+
+    def _end(self):
         end_process(self.process)
         shutil.rmtree(self.scratch, ignore_errors=True)
 
@@ -175,18 +158,6 @@ class Browser:
 def short_temp_root():
     """/tmp where it can be written, else the system's own temporary folder."""
     return "/tmp" if os.access("/tmp", os.W_OK) else None
-
-
-def open_files_up_to_the_hard_limit():
-    """Chromium dies at start when its descriptors run out; the soft limit a
-    CI shell hands down can be far below what the machine allows."""
-    soft, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
-    wanted = 1 << 20 if hard == resource.RLIM_INFINITY else hard
-    if soft != resource.RLIM_INFINITY and wanted > soft:
-        try:
-            resource.setrlimit(resource.RLIMIT_NOFILE, (wanted, hard))
-        except (ValueError, OSError):
-            pass
 
 
 def end_process(process, seconds=10):
