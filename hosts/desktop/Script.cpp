@@ -174,9 +174,9 @@ std::optional<std::string> check(Command& c) {
         if (c.args.size() != 3 || c.args[0] != "scene")
             return "wait-for takes scene, a class and the most seconds to wait";
         auto most = number(c.args[2]);
-        if (!most || *most < 0) return "wait-for: '" + c.args[2] + "' is not a time";
+        if (!most || *most < 0) return "wait-for: '" + shown(c.args[2]) + "' is not a time";
         c.numbers.push_back(*most);
-        return std::nullopt;
+        return checkSeconds(c.name, *most);
     }
     if (c.name == "include") {
         if (c.args.size() != 1) return "include takes one file";

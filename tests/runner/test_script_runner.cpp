@@ -109,7 +109,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"seed past 32 bits", "seed 4294967296", "seed must be a whole number"},
         BadLine{"fractional seed", "seed 1.5", "seed must be a whole number"},
         BadLine{"random input for no time", "random-input 0", "more than 0 seconds"},
-        BadLine{"random input past a day", "random-input 90000 1", "at most 86400"}),
+        BadLine{"random input past a day", "random-input 90000 1", "at most 86400"},
+        // As for wait: a day at most, and 1e38 s is more ticks than a long holds.
+        BadLine{"wait-for past a day", "wait-for scene teeth_bonding 86400.5", "at most 86400"},
+        BadLine{"wait-for of no end", "wait-for scene teeth_bonding 1e38", "at most 86400"}),
     [](const auto& info) {
         std::string name;
         for (const char c : std::string(info.param.what)) name += std::isalnum(c) ? c : '_';
@@ -125,7 +128,8 @@ TEST(ScriptRunner, TakesAnySeedOf32Bits) {
 
 TEST(ScriptRunner, AHugeWordIsCutShortInTheMessage) {
     const std::string word(10u << 20, 'x');
-    for (const std::string& text : {"tap " + word + " 1\n", "start " + word + "\n"}) {
+    for (const std::string& text :
+         {"tap " + word + " 1\n", "start " + word + "\n", "wait-for scene x " + word + "\n"}) {
         const Outcome r = runText(text);
         EXPECT_EQ(r.status, 2);
         EXPECT_NE(r.err.find("script line 1:"), std::string::npos);
