@@ -7,12 +7,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "AdHost.h"
 #include "AdOverlay.h"
+#include "PageSeed.h"
 #include "Trace.h"
 #include "core/AssetCatalog.h"
 #include "core/Director.h"
@@ -71,10 +73,9 @@ PageOptions readPageOptions() {
         } else if (key == "ad") {
             std::fprintf(stderr, "dentist: ad option ignored: %s\n", error.c_str());
         } else if (key == "seed") {
-            char* end = nullptr;
-            const unsigned long n = std::strtoul(value.c_str(), &end, 10);
-            o.seeded = !value.empty() && *end == '\0' && n <= UINT32_MAX;
-            o.seed = static_cast<uint32_t>(n);
+            const std::optional<uint32_t> seed = pageSeed(value);
+            o.seeded = seed.has_value();
+            o.seed = seed.value_or(o.seed);
         } else if (key == "clock") {
             o.testClock = value == "test";
         } else if (key == "ad-cards") {
