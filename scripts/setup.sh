@@ -7,7 +7,8 @@
 # MP3 writer) and espeak-ng to make the stand-in sounds, which it then makes,
 # and Noto Color Emoji for the stand-in looks' symbols; for the web page
 # Debian's emscripten with the headers it compiles (rapidxml, stb), and
-# Chromium with python3-websocket for the test that plays it in a browser.
+# Chromium with python3-websocket for the test that plays it in a browser;
+# GNU time for the soak's peak memory figures.
 set -euo pipefail
 
 packages=(
@@ -21,6 +22,7 @@ packages=(
     xvfb xauth
     sox libsox-fmt-mp3 espeak-ng fonts-noto-color-emoji
     emscripten librapidxml-dev libstb-dev chromium python3-websocket
+    time
 )
 
 missing=()
