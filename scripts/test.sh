@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 
 jobs=$(nproc)
 echo "== web build ==" >&2
-./scripts/web.sh --build-only
+./scripts/web.sh --build-only --no-setup
 for preset in default sanitize; do
     echo "== $preset build ==" >&2
     cmake --preset "$preset" >/dev/null

@@ -5,21 +5,24 @@
 #   ./scripts/web.sh               build and serve
 #   ./scripts/web.sh --port 8080   serve on that port
 #   ./scripts/web.sh --build-only  build build/web/hosts/web/dentist.html and stop
+#   ./scripts/web.sh --no-setup    skip setup.sh (a caller that has just run it)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build_only=false
+setup=true
 port=0
 while [ $# -gt 0 ]; do
     case "$1" in
         --build-only) build_only=true ;;
+        --no-setup) setup=false ;;
         --port) port="$2"; shift ;;
-        *) echo "usage: web.sh [--build-only] [--port N]" >&2; exit 2 ;;
+        *) echo "usage: web.sh [--build-only] [--no-setup] [--port N]" >&2; exit 2 ;;
     esac
     shift
 done
 
-./scripts/setup.sh
+$setup && ./scripts/setup.sh
 # Debian's emscripten finds its JavaScript tools (acorn, terser) only here.
 export NODE_PATH=/usr/share/nodejs
 emcmake cmake --preset web >/dev/null
