@@ -279,23 +279,16 @@ ScriptRunner::Outcome ScriptRunner::expectNode(const Command& c) {
 ScriptRunner::Outcome ScriptRunner::expect(const Command& c) {
     const std::string& what = c.args[0];
     if (what == "node") return expectNode(c);
+    const std::string& name = c.args[1];
+    std::string problem;
     if (what == "loops" || what == "stack") {
         // The looping effects still alive (playing or paused), or the scenes
         // on the stack: what a level left behind would add to.
         const size_t want = static_cast<size_t>(c.numbers[0]);
         const size_t have = what == "loops" ? (audio_ ? audio_->activeEffectCount() : 0)
                                             : Director::instance().sceneStackDepth();
-        if (have != want) {
-            trace_.event("expect FAIL " + what + " " + c.args[1] + " (" + std::to_string(have) +
-                         ")");
-            return Outcome::Failed;
-        }
-        trace_.event("expect ok " + what + " " + c.args[1]);
-        return Outcome::Next;
-    }
-    const std::string& name = c.args[1];
-    std::string problem;
-    if (what == "scene") {
+        if (have != want) problem = std::to_string(have);
+    } else if (what == "scene") {
         Scene* s = Director::instance().runningScene();
         const std::string running = s ? s->className() : "none";
         if (running != name) problem = "running " + running;
