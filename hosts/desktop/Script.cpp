@@ -63,16 +63,21 @@ std::optional<std::string> checkSeconds(const std::string& name, double v) {
     return std::nullopt;
 }
 
-std::optional<std::string> checkNumeric(Command& c, const NumericShape& shape) {
-    if (c.args.size() != shape.count)
-        return c.name + " takes " + std::to_string(shape.count) + " numbers";
+// Reads every argument of `c` into c.numbers, or says which is no number.
+std::optional<std::string> readNumbers(Command& c, bool nonNegative) {
     for (const std::string& a : c.args) {
         auto v = number(a);
         if (!v) return c.name + ": '" + shown(a) + "' is not a number";
-        if (shape.nonNegative && *v < 0)
-            return c.name + ": '" + shown(a) + "' must not be negative";
+        if (nonNegative && *v < 0) return c.name + ": '" + shown(a) + "' must not be negative";
         c.numbers.push_back(*v);
     }
+    return std::nullopt;
+}
+
+std::optional<std::string> checkNumeric(Command& c, const NumericShape& shape) {
+    if (c.args.size() != shape.count)
+        return c.name + " takes " + std::to_string(shape.count) + " numbers";
+    if (auto problem = readNumbers(c, shape.nonNegative)) return problem;
     const double last = c.numbers.back();
     if (shape.wholeLast && (!isWholeNumber(last) || last < 1 || last > kMaxSteps))
         return c.name + ": the count must be a whole number from 1 to 5184000";
@@ -87,11 +92,7 @@ std::optional<std::string> checkNumeric(Command& c, const NumericShape& shape) {
 std::optional<std::string> checkRandomInput(Command& c) {
     if (c.args.empty() || c.args.size() > 2)
         return "random-input takes seconds and an optional seed";
-    for (const std::string& a : c.args) {
-        auto v = number(a);
-        if (!v) return c.name + ": '" + shown(a) + "' is not a number";
-        c.numbers.push_back(*v);
-    }
+    if (auto problem = readNumbers(c, false)) return problem;
     if (!(c.numbers[0] > 0)) return "random-input needs more than 0 seconds";
     if (auto problem = checkSeconds(c.name, c.numbers[0])) return problem;
     if (c.numbers.size() == 2) return checkSeed(c.numbers[1]);
@@ -112,7 +113,7 @@ std::optional<std::string> checkExpect(Command& c) {
     }
     if (what == "loops" || what == "stack") {
         auto n = c.args.size() == 2 ? number(c.args[1]) : std::nullopt;
-        if (!n || *n < 0 || *n != std::floor(*n)) return "expect " + what + " takes a count";
+        if (!n || *n < 0 || !isWholeNumber(*n)) return "expect " + what + " takes a count";
         c.numbers.push_back(*n);
         return std::nullopt;
     }
