@@ -4,15 +4,12 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "AdHost.h"
 #include "DesktopApp.h"
 #include "OffscreenRender.h"
-#include "Script.h"
 #include "ScriptRunner.h"
 #include "core/AssetCatalog.h"
 #include "shell/Screens.h"
