@@ -10,13 +10,21 @@ namespace {
 
 constexpr int kMaxDepth = 8;
 
+// The folder part of a path ("." for a bare name).
+std::string folderOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
 std::string joined(const std::string& folder, const std::string& path) {
     if (!path.empty() && path.front() == '/') return path;
     return folder + "/" + path;
 }
 
-bool splice(const std::vector<Command>& commands, const std::string& folder, const FileReader& read,
-            int depth, std::vector<Command>& out, ParseError& error) {
+bool splice(const std::vector<Command>& commands, const std::string& folder, int depth,
+            std::vector<Command>& out, ParseError& error) {
     for (const Command& c : commands) {
         if (c.name != "include") {
             out.push_back(c);
@@ -29,30 +37,23 @@ bool splice(const std::vector<Command>& commands, const std::string& folder, con
         if (depth >= kMaxDepth) return fail("includes nested too deep");
         const std::string path = joined(folder, c.args[0]);
         std::string text, problem;
-        if (!read(path, text, problem)) return fail(problem);
+        if (!readScriptFile(path, text, problem)) return fail(problem);
         Script inner = parse(text);
         if (inner.error)
             return fail("line " + std::to_string(inner.error->line) + ": " + inner.error->message);
         for (Command& ic : inner.commands) ic.file = path;
-        if (!splice(inner.commands, folderOf(path), read, depth + 1, out, error)) return false;
+        if (!splice(inner.commands, folderOf(path), depth + 1, out, error)) return false;
     }
     return true;
 }
 
 }  // namespace
 
-std::string folderOf(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
-
-Script withIncludes(Script script, const std::string& folder, const FileReader& read) {
+Script withIncludes(Script script, const std::string& path) {
     if (script.error) return script;
     Script result;
     ParseError error;
-    if (!splice(script.commands, folder, read, 0, result.commands, error)) {
+    if (!splice(script.commands, folderOf(path), 0, result.commands, error)) {
         result.commands.clear();
         result.error = std::move(error);
     }

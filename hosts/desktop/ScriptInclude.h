@@ -4,24 +4,16 @@
 // whole game in one play.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "Script.h"
 
 namespace script {
 
-// Reads a whole script file, or says why it cannot.
-using FileReader =
-    std::function<bool(const std::string& path, std::string& text, std::string& error)>;
-
-// The script with every include replaced by the commands it names, nested
-// includes too (at most 8 deep, which also stops a file including itself). A
-// file that cannot be read or parsed leaves the script with an error naming
-// the include line.
-Script withIncludes(Script script, const std::string& folder, const FileReader& read);
-
-// The folder part of a path ("." for a bare name).
-std::string folderOf(const std::string& path);
+// `script`, as read from the file `path`, with every include replaced by the
+// commands it names, nested includes too (at most 8 deep, which also stops a
+// file including itself). A file that cannot be read or parsed leaves the
+// script with an error naming the include line.
+Script withIncludes(Script script, const std::string& path);
 
 }  // namespace script

@@ -450,6 +450,5 @@ int runScriptFile(const std::string& path, std::FILE* out, std::FILE* err,
     }
     ScriptRunner runner(out, err);
     if (prepare) prepare(runner);
-    return runner.run(
-        script::withIncludes(script::parse(text), script::folderOf(path), script::readScriptFile));
+    return runner.run(script::withIncludes(script::parse(text), path));
 }
