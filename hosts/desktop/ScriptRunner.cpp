@@ -15,6 +15,7 @@
 #include "core/TextureCache.h"
 #include "render/Renderer.h"
 #include "shell/AppDelegate.h"
+#include "shell/DesignSpace.h"
 #include "shell/GameState.h"
 #include "shell/Screens.h"
 
@@ -163,26 +164,20 @@ void ScriptRunner::randomInput(double seconds, uint32_t seed) {
     const long long ticks = std::llround(seconds * 60.0);
     const long long until = ticks_ + ticks;
     auto point = [&pick](double& x, double& y) {
-        x = -80.0 + pick.nextFloat01() * (768.0 + 160.0);
-        y = -80.0 + pick.nextFloat01() * (1024.0 + 160.0);
+        x = -80.0 + pick.nextFloat01() * (design::kWidth + 160.0);
+        y = -80.0 + pick.nextFloat01() * (design::kHeight + 160.0);
     };
     double x = 0, y = 0, x2 = 0, y2 = 0;
     while (!exited_ && ticks_ < until) {
         const uint32_t kind = pick.nextMod(100);
         point(x, y);
         if (kind < 40) {
-            touch(0, x, y);
-            tick();
-            touch(2, x, y);
+            tap(x, y);
         } else if (kind < 60) {
             point(x2, y2);
             const int steps = 1 + static_cast<int>(pick.nextMod(40));
             touch(0, x, y);
-            for (int i = 1; i <= steps && !exited_; ++i) {
-                tick();
-                const double t = static_cast<double>(i) / steps;
-                touch(1, x + (x2 - x) * t, y + (y2 - y) * t);
-            }
+            moveAlong(x, y, x2, y2, steps);
             touch(2, x2, y2);
         } else if (kind < 72) {
             touch(0, x, y);
@@ -197,8 +192,7 @@ void ScriptRunner::randomInput(double seconds, uint32_t seed) {
             }
             if (pick.nextMod(2) == 0) touch(2, x, y);
         } else if (kind < 88) {
-            Director::instance().key(KeyCode::Back, true);
-            Director::instance().key(KeyCode::Back, false);
+            pressBack();
             tick();
         } else {
             tick(1 + static_cast<int>(pick.nextMod(120)));
@@ -209,6 +203,25 @@ void ScriptRunner::randomInput(double seconds, uint32_t seed) {
 void ScriptRunner::touch(int phase, double x, double y) {
     Director::instance().touch(static_cast<TouchPhase>(phase),
                                {static_cast<float>(x), static_cast<float>(y)});
+}
+
+void ScriptRunner::tap(double x, double y) {
+    touch(0, x, y);
+    tick();
+    touch(2, x, y);
+}
+
+void ScriptRunner::moveAlong(double x, double y, double x2, double y2, int steps) {
+    for (int i = 1; i <= steps && !exited_; ++i) {
+        tick();
+        const double t = static_cast<double>(i) / steps;
+        touch(1, x + (x2 - x) * t, y + (y2 - y) * t);
+    }
+}
+
+void ScriptRunner::pressBack() {
+    Director::instance().key(KeyCode::Back, true);
+    Director::instance().key(KeyCode::Back, false);
 }
 
 void ScriptRunner::dump() {
@@ -385,21 +398,13 @@ ScriptRunner::Outcome ScriptRunner::execute(const Command& c) {
         const int phase = n == "down" ? 0 : n == "move" ? 1 : 2;
         touch(phase, v[0], v[1]);
     } else if (n == "tap") {
-        touch(0, v[0], v[1]);
-        tick();
-        touch(2, v[0], v[1]);
+        tap(v[0], v[1]);
     } else if (n == "drag" || n == "hold-drag" || n == "moves") {
-        const int steps = static_cast<int>(v[4]);
         if (n != "moves") touch(0, v[0], v[1]);
-        for (int i = 1; i <= steps && !exited_; ++i) {
-            tick();
-            const double t = static_cast<double>(i) / steps;
-            touch(1, v[0] + (v[2] - v[0]) * t, v[1] + (v[3] - v[1]) * t);
-        }
+        moveAlong(v[0], v[1], v[2], v[3], static_cast<int>(v[4]));
         if (n == "drag") touch(2, v[2], v[3]);
     } else if (n == "key") {
-        Director::instance().key(KeyCode::Back, true);
-        Director::instance().key(KeyCode::Back, false);
+        pressBack();
     } else if (n == "reward") {
         adhost::reward(c.args[0]);
     } else if (n == "expect") {

@@ -47,6 +47,10 @@ class ScriptRunner {
     void boot(bool withSplash);
     void tick(int n = 1);
     void touch(int phase, double x, double y);
+    void tap(double x, double y);
+    // `steps` moves from (x, y) to (x2, y2), a tick before each.
+    void moveAlong(double x, double y, double x2, double y2, int steps);
+    void pressBack();
     void randomInput(double seconds, uint32_t seed);
     void dump();
     void fail(const script::Command& c, const std::string& message);
