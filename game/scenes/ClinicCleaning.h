@@ -42,8 +42,7 @@ class ClinicCleaning : public TreatmentScene {
     unsigned spongeEffectId = 0;
     unsigned showerEffectId = 0;
     unsigned towelEffectId = 0;
-    // Cuts whose sewing has begun: only a chair check asked for after the
-    // last one began may bring the chairs in.
+    // Cuts whose sewing has begun; the third one's asks for the chairs.
     int cutsBegun = 0;
     bool touchesOn = false;
 
