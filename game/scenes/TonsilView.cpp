@@ -372,9 +372,7 @@ void TonsilView::releaseTool() {
             }
     if (release.restartHint) callhandpointerAfter(0.5f);
     if (release.loopingSound) kit::stopLoop(*release.loopingSound);
-    playSound("return_tool.mp3");
-    tool->runAction(act::seq(flyTo(0.5f, dp(release.home)), act::hide()));
-    release.thumb->runAction(act::seq(act::delay(0.5f), act::show()));
+    kit::sendHome(*tool, dp(release.home), release.thumb);
     touch_manageAfter(0.6f);
     tonsilState = release.state;
 }

@@ -174,9 +174,7 @@ void brushing_view::sendHome(Sprite* tool, Sprite* icon, Vec2 home, Hint hint, b
     stopHand();
     setHint(hint.start, hint.end);
     if (hintAgain) callhandpointerAfter(0.5f);
-    playSound("return_tool.mp3");
-    tool->runAction(flyHomeAndHide(home));
-    icon->runAction(act::seq(act::delay(0.5f), act::show()));
+    kit::sendHome(*tool, dp(home), icon);
     touch_manageAfter(0.6f);
 }
 

@@ -200,9 +200,7 @@ void root_canel::takeFromTray(Sprite* tray, Sprite* tool) {
 
 // Shared by every release before the tool's work is done.
 void root_canel::putBack(Sprite* tool, Vec2 home, Sprite* tray) {
-    playSound("return_tool.mp3");
-    tool->runAction(act::seq(flyTo(0.5f, dp(home)), act::hide()));
-    tray->runAction(act::seq(act::delay(0.5f), act::show()));
+    kit::sendHome(*tool, dp(home), tray);
     touch_manageAfter(0.6f);
 }
 

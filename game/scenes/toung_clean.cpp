@@ -328,9 +328,7 @@ void toung_clean::finishCream() {
 
 void toung_clean::releaseCream() {
     for (Sprite* ring : pimpleRings) ring->setVisible(false);
-    playSound("return_tool.mp3");
-    creamTube->runAction(act::seq(flyTo(0.5f, dp(kCreamHome)), act::hide()));
-    creamIcon->runAction(act::seq(act::delay(0.5f), act::show()));
+    kit::sendHome(*creamTube, dp(kCreamHome), creamIcon);
     touch_manageAfter(0.6f);
     creamState = 0;
 }
@@ -504,9 +502,7 @@ void toung_clean::finishKiller() {
 
 void toung_clean::releaseKiller() {
     audio().stopEffect(fireEffectId);
-    playSound("return_tool.mp3");
-    killerInHand->runAction(act::seq(flyTo(0.5f, dp(kKillerHome)), act::hide()));
-    killerIcon->runAction(act::seq(act::delay(0.5f), act::show()));
+    kit::sendHome(*killerInHand, dp(kKillerHome), killerIcon);
     germState = 3;
     touch_manageAfter(0.6f);
 }
