@@ -130,6 +130,4 @@ class ClinicCleaning : public TreatmentScene {
 
     void releaseAll();
     void flyHome(eng::Sprite* thing, eng::Vec2 home);
-    void startLoop(unsigned& id, const char* file);
-    void stopLoop(unsigned& id);
 };

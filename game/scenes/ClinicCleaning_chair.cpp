@@ -17,6 +17,8 @@ using namespace eng;
 using namespace ClinicCleaning_places;
 using kit::dp;
 using kit::playSound;
+using kit::startLoop;
+using kit::stopLoop;
 
 namespace {
 
@@ -51,7 +53,7 @@ void ClinicCleaning::progressLeaves() {
 
 void ClinicCleaning::takeSponge() {
     take(sponge);
-    startLoop(spongeEffectId, "soap.mp3");
+    spongeEffectId = startLoop("soap.mp3");
     playSound("item_pick_up.mp3");
 }
 
@@ -94,7 +96,7 @@ void ClinicCleaning::washOff(std::span<Sprite* const> spots, float percentEach) 
 
 void ClinicCleaning::takeShower() {
     take(shower);
-    startLoop(showerEffectId, "shower.mp3");
+    showerEffectId = startLoop("shower.mp3");
     playSound("item_pick_up.mp3");
 }
 
@@ -116,7 +118,7 @@ void ClinicCleaning::dragShower() {
 
 void ClinicCleaning::takeTowel() {
     take(towel);
-    startLoop(towelEffectId, "towel.mp3");
+    towelEffectId = startLoop("towel.mp3");
     playSound("item_pick_up.mp3");
 }
 
