@@ -197,12 +197,13 @@ void ClinicCleaning::ToolCome(float) {
         default:
             break;
     }
-    after(0.6f, "HandPointer", &ClinicCleaning::HandPointer);
+    callhandpointerAfter(0.6f);
 }
 
-void ClinicCleaning::HandPointer(float) {
-    runHint(act::seq(act::moveTo(1.0f, hintEnd), act::delay(0.5f), act::hide(), act::delay(0.5f),
-                     act::moveTo(1.0f, hintStart), act::show()));
+// This room's hand sets off at once and makes its whole way back out of sight.
+ActionPtr ClinicCleaning::handHintCycle() {
+    return act::seq(act::moveTo(1.0f, hintEnd), act::delay(0.5f), act::hide(), act::delay(0.5f),
+                    act::moveTo(1.0f, hintStart), act::show());
 }
 
 // ---------------------------------------------------------------------------
@@ -319,7 +320,7 @@ void ClinicCleaning::finishGarbage() {
                                      act::delay(1.1f), act::call([this] { cleanStep = 2; })));
     for (Sprite* thumb : toolThumbs) scaleInOutEffect(thumb, 2.0f, 1000);
     setHint({412, 485}, {694, 642});
-    after(2.5f, "HandPointer", &ClinicCleaning::HandPointer);
+    callhandpointerAfter(2.5f);
 }
 
 // ---------------------------------------------------------------------------

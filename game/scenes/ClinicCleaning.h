@@ -27,7 +27,6 @@ class ClinicCleaning : public TreatmentScene {
 
     void setTouchRegister(float dt);
     void ToolCome(float dt);
-    void HandPointer(float dt);
     void end_particle(float dt) override;
 
     int cleanStep = 1;
@@ -78,6 +77,7 @@ class ClinicCleaning : public TreatmentScene {
     void touchBegan() override;
     void touchMoved() override;
     void touchEnded() override;
+    eng::ActionPtr handHintCycle() override;
 
   private:
     void buildRoom();
