@@ -139,13 +139,13 @@ void root_canel::buildTools() {
 // screen, and the hint hand.
 void root_canel::buildHelpers() {
     probe = hidden(addSprite(*this, "CloseNormal.png", dp(526.4f, 96.0f), 0.7f, 5));
+    // Not the frame's placeOffScreenButtons: here only the More button goes
+    // up to z 10, and the level button stays among the z-0 pictures.
     for (Sprite* offScreen : {levelButton, moreButton}) offScreen->setScale(design::scale());
     levelButton->setPosition(dp(50.4f, 914.9f, 1000, 0));
     moreButton->setPosition(dp(50.4f, 914.9f, 1000, 1000));
     moreButton->setLocalZOrder(10);
-    hand = hidden(addSprite(*this, "Handpuppy.png", dp(118.1f, 331.2f), 1, 50));
-    hand->setScale(design::xFactor(), design::yFactor());
-    hand->setRotation(90);
+    addHand({118.1f, 331.2f}, 90);
 }
 
 // ---------------------------------------------------------------------------
