@@ -227,7 +227,7 @@ void root_canel::tapDirtSpot() {
     for (const Sprite* spot : dirtSpots) hit = hit || touched(spot);
     if (!hit) return;
     stopHand();
-    setHint(kDrillToDirtHint.start, kDrillToDirtHint.end);
+    setHint(kDrillToDirtHint);
     callhandpointerAfter(2.5f);
     after(0.1f, "mouth_popup_open", &root_canel::mouth_popup_open);
     busy = 1;
@@ -264,7 +264,7 @@ void root_canel::dragDrillToDirt() {
     for (const Sprite* dirt : popupDirt) hit = hit || kit::boxesMeet(*probe, *dirt);
     if (!hit) return;
     stopHand();
-    setHint(kDrillToToothHint.start, kDrillToToothHint.end);
+    setHint(kDrillToToothHint);
     callhandpointerAfter(1.0f);
     playSound("panel_come.mp3");
     closeUpBackdrop->runAction(kit::growTo(dp(kPopUpCentre), 1));
@@ -277,7 +277,7 @@ void root_canel::dragDrillToDirt() {
 
 void root_canel::releaseDrillBeforeCloseUp() {
     stopHand();
-    setHint(kDrillToDirtHint.start, kDrillToDirtHint.end);
+    setHint(kDrillToDirtHint);
     callhandpointerAfter(0.5f);
     putBack(drill, kDrillHome, drillTray);
     drillState = 0;
@@ -302,7 +302,7 @@ void root_canel::drillTooth() {
 
 void root_canel::finishDrilling() {
     stopHand();
-    setHint(kApplicatorHint.start, kApplicatorHint.end);
+    setHint(kApplicatorHint);
     callhandpointerAfter(3.5f);
     kit::stopLoop(drillEffectId);
     drill->runAction(act::seq(act::delay(1.0f), flyTo(0.5f, dp(kDrillHome)), act::hide(),
@@ -323,7 +323,7 @@ void root_canel::finishDrilling() {
 // the tooth is untouched.
 void root_canel::releaseDrill() {
     stopHand();
-    setHint(kDrillToToothHint.start, kDrillToToothHint.end);
+    setHint(kDrillToToothHint);
     if (toothStages[1]->opacity() == 0) callhandpointerAfter(0.5f);
     kit::stopLoop(drillEffectId);
     drillDust->setVisible(false);
@@ -352,7 +352,7 @@ void root_canel::dragApplicator() {
 // go, without going back to its slot first.
 void root_canel::finishApplicator() {
     stopHand();
-    setHint(kTorchHint.start, kTorchHint.end);
+    setHint(kTorchHint);
     callhandpointerAfter(4.0f);
     kit::stopLoop(applicatorEffectId);
     applicatorTray->runAction(
@@ -370,7 +370,7 @@ void root_canel::finishApplicator() {
 
 void root_canel::releaseApplicator() {
     stopHand();
-    setHint(kApplicatorHint.start, kApplicatorHint.end);
+    setHint(kApplicatorHint);
     if (toothStages[2]->opacity() == 0) callhandpointerAfter(0.5f);
     kit::stopLoop(applicatorEffectId);
     putBack(applicator, kTrayHome, applicatorTray);
@@ -414,7 +414,7 @@ void root_canel::shineTorch() {
 
 void root_canel::releaseTorch() {
     stopHand();
-    setHint(kTorchHint.start, kTorchHint.end);
+    setHint(kTorchHint);
     callhandpointerAfter(0.5f);
     kit::stopLoop(torchEffectId);
     putBack(torch, kTorchHome, torchTray);
