@@ -6,8 +6,6 @@
 
 #include <string>
 
-#include "core/AudioEngine.h"
-#include "core/Director.h"
 #include "scenes/ClinicCleaning_effects.h"
 #include "scenes/ClinicCleaning_places.h"
 #include "scenes/SceneKit.h"
@@ -21,6 +19,8 @@ using kit::dp;
 using kit::hidden;
 using kit::numbered;
 using kit::playSound;
+using kit::startLoop;
+using kit::stopLoop;
 using kit::stretched;
 
 namespace {
@@ -197,12 +197,13 @@ void ClinicCleaning::ToolCome(float) {
         default:
             break;
     }
-    after(0.6f, "HandPointer", &ClinicCleaning::HandPointer);
+    callhandpointerAfter(0.6f);
 }
 
-void ClinicCleaning::HandPointer(float) {
-    runHint(act::seq(act::moveTo(1.0f, hintEnd), act::delay(0.5f), act::hide(), act::delay(0.5f),
-                     act::moveTo(1.0f, hintStart), act::show()));
+// This room's hand sets off at once and makes its whole way back out of sight.
+ActionPtr ClinicCleaning::handHintCycle() {
+    return act::seq(act::moveTo(1.0f, hintEnd), act::delay(0.5f), act::hide(), act::delay(0.5f),
+                    act::moveTo(1.0f, hintStart), act::show());
 }
 
 // ---------------------------------------------------------------------------
@@ -277,16 +278,6 @@ void ClinicCleaning::burstAt(Vec2 at) {
     Appreciation();
 }
 
-void ClinicCleaning::startLoop(unsigned& id, const char* file) {
-    stopLoop(id);
-    id = Director::instance().audio().playEffect(file, true);
-}
-
-void ClinicCleaning::stopLoop(unsigned& id) {
-    if (id != 0) Director::instance().audio().stopEffect(id);
-    id = 0;
-}
-
 // ---------------------------------------------------------------------------
 // Step 1: garbage into the bin. The topmost free piece under the finger is
 // taken; it drops the moment it touches the bin's mouth.
@@ -329,7 +320,7 @@ void ClinicCleaning::finishGarbage() {
                                      act::delay(1.1f), act::call([this] { cleanStep = 2; })));
     for (Sprite* thumb : toolThumbs) scaleInOutEffect(thumb, 2.0f, 1000);
     setHint({412, 485}, {694, 642});
-    after(2.5f, "HandPointer", &ClinicCleaning::HandPointer);
+    callhandpointerAfter(2.5f);
 }
 
 // ---------------------------------------------------------------------------
@@ -388,7 +379,7 @@ bool ClinicCleaning::rubStains(std::array<Sprite*, 3>& stains, int& count) {
 void ClinicCleaning::takeMop() {
     take(mop);
     playSound("item_pick_up.mp3");
-    startLoop(mopEffectId, "towel.mp3");
+    mopEffectId = startLoop("towel.mp3");
 }
 
 void ClinicCleaning::dragMop() {
@@ -406,7 +397,7 @@ void ClinicCleaning::dragMop() {
 void ClinicCleaning::takeWallCleaner() {
     take(wallCleaner);
     playSound("item_pick_up.mp3");
-    startLoop(wallEffectId, "towel.mp3");
+    wallEffectId = startLoop("towel.mp3");
 }
 
 void ClinicCleaning::dragWallCleaner() {

@@ -27,7 +27,6 @@ class ClinicCleaning : public TreatmentScene {
 
     void setTouchRegister(float dt);
     void ToolCome(float dt);
-    void HandPointer(float dt);
     void end_particle(float dt) override;
 
     int cleanStep = 1;
@@ -42,8 +41,7 @@ class ClinicCleaning : public TreatmentScene {
     unsigned spongeEffectId = 0;
     unsigned showerEffectId = 0;
     unsigned towelEffectId = 0;
-    // Cuts whose sewing has begun: only a chair check asked for after the
-    // last one began may bring the chairs in.
+    // Cuts whose sewing has begun; the third one's asks for the chairs.
     int cutsBegun = 0;
     bool touchesOn = false;
 
@@ -79,6 +77,7 @@ class ClinicCleaning : public TreatmentScene {
     void touchBegan() override;
     void touchMoved() override;
     void touchEnded() override;
+    eng::ActionPtr handHintCycle() override;
 
   private:
     void buildRoom();
@@ -131,6 +130,4 @@ class ClinicCleaning : public TreatmentScene {
 
     void releaseAll();
     void flyHome(eng::Sprite* thing, eng::Vec2 home);
-    void startLoop(unsigned& id, const char* file);
-    void stopLoop(unsigned& id);
 };

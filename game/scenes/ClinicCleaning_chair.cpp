@@ -17,6 +17,8 @@ using namespace eng;
 using namespace ClinicCleaning_places;
 using kit::dp;
 using kit::playSound;
+using kit::startLoop;
+using kit::stopLoop;
 
 namespace {
 
@@ -51,7 +53,7 @@ void ClinicCleaning::progressLeaves() {
 
 void ClinicCleaning::takeSponge() {
     take(sponge);
-    startLoop(spongeEffectId, "soap.mp3");
+    spongeEffectId = startLoop("soap.mp3");
     playSound("item_pick_up.mp3");
 }
 
@@ -94,7 +96,7 @@ void ClinicCleaning::washOff(std::span<Sprite* const> spots, float percentEach) 
 
 void ClinicCleaning::takeShower() {
     take(shower);
-    startLoop(showerEffectId, "shower.mp3");
+    showerEffectId = startLoop("shower.mp3");
     playSound("item_pick_up.mp3");
 }
 
@@ -116,7 +118,7 @@ void ClinicCleaning::dragShower() {
 
 void ClinicCleaning::takeTowel() {
     take(towel);
-    startLoop(towelEffectId, "towel.mp3");
+    towelEffectId = startLoop("towel.mp3");
     playSound("item_pick_up.mp3");
 }
 
@@ -142,15 +144,15 @@ void ClinicCleaning::dragNeedle() {
     probe->setPosition(touchPoint + Vec2{-76, -77});
     for (int i = 0; i < 3 && needle->opacity() == 254; ++i)
         if (kit::boxesMeet(*probe, *cuts[i]) && !stitches[i]->isVisible()) sewCut(i);
-    // A check asked for before the last cut began would find that stitch
-    // shown while the needle still sews, and the sewing would bring the
-    // retired needle back: only the moves from the last cut's on ask.
-    if (cutsBegun == 3) later(5.5f, [this] { chairCheck(); });
 }
 
 void ClinicCleaning::sewCut(int i) {
     needle->setOpacity(253);
-    ++cutsBegun;
+    // The chairs come once, 5.5 s after the last cut begins: by then every
+    // stitch shows and the needle is done with its path. A check any earlier
+    // would find the last stitch shown while the needle still sews, and the
+    // sewing would bring the retired needle back.
+    if (++cutsBegun == 3) later(5.5f, [this] { chairCheck(); });
     std::vector<ActionPtr> sewing;
     for (Vec2 p : kSewingPaths[i]) sewing.push_back(act::moveTo(0.5f, dp(p)));
     sewing.push_back(act::moveTo(0.34f, dp(kTowelHome)));
@@ -164,8 +166,7 @@ void ClinicCleaning::sewCut(int i) {
     later(4.0f, [this, at] { burstAt(at); });
 }
 
-// Many checks may be pending; the side panel's marker lets only the first
-// that finds all three stitches act.
+// The side panel's marker guards the chairs' entry: it is made once.
 void ClinicCleaning::chairCheck() {
     for (const Sprite* stitch : stitches)
         if (!stitch->isVisible()) return;

@@ -87,6 +87,10 @@ unsigned startPausedLoop(const char* file) {
     return id;
 }
 
+unsigned startLoop(const char* file) {
+    return Director::instance().audio().playEffect(file, true);
+}
+
 void resumeLoop(unsigned id) {
     if (id != 0) Director::instance().audio().resumeEffect(id);
 }

@@ -69,6 +69,8 @@ eng::ActionPtr sound(const char* file);
 // A looping tool sound starts paused and plays only while the tool works;
 // stopping it forgets the id, so a scene that goes stops only what still plays.
 unsigned startPausedLoop(const char* file);
+// A loop that plays from now on, for a tool that sounds the moment it is taken.
+unsigned startLoop(const char* file);
 void resumeLoop(unsigned id);
 void stopLoop(unsigned& id);
 

@@ -87,7 +87,7 @@ TonsilView::TonsilView() : TreatmentScene(tonsilTable()) {
     buildZoomLayer();
     buildTools();
     buildHelpers();
-    setHint(kScraperHint.start, kScraperHint.end);
+    setHint(kScraperHint);
     callhandpointerAfter(0.1f);
 }
 
@@ -362,7 +362,7 @@ void TonsilView::releaseTool() {
     }();
     Sprite* tool = heldTool();
     stopHand();
-    setHint(release.hint.start, release.hint.end);
+    setHint(release.hint);
     // The cotton points at the first germ still to wipe, a little to its left.
     if (tonsilState == 6)
         for (Sprite* germ : bigGerms)
@@ -372,9 +372,7 @@ void TonsilView::releaseTool() {
             }
     if (release.restartHint) callhandpointerAfter(0.5f);
     if (release.loopingSound) kit::stopLoop(*release.loopingSound);
-    playSound("return_tool.mp3");
-    tool->runAction(act::seq(flyTo(0.5f, dp(release.home)), act::hide()));
-    release.thumb->runAction(act::seq(act::delay(0.5f), act::show()));
+    kit::sendHome(*tool, dp(release.home), release.thumb);
     touch_manageAfter(0.6f);
     tonsilState = release.state;
 }
@@ -396,7 +394,7 @@ void TonsilView::finishScraping() {
     kit::stopLoop(tongueEffectId);
     setParticlesPos(384.0f, 371.4f);
     stopHand();
-    setHint(kMagnifierHint.start, kMagnifierHint.end);
+    setHint(kMagnifierHint);
     callhandpointerAfter(3.5f);
     scraper->runAction(
         act::seq(act::delay(0.5f), flyTo(0.5f, dp(kScraperHome)), act::hide(), putAway(scraper)));
@@ -505,7 +503,7 @@ void TonsilView::finishWiping() {
     kit::stopLoop(cottonEffectId);
     setParticlesPos(379.2f, 454.3f);
     stopHand();
-    setHint(kPlierHint.start, kPlierHint.end);
+    setHint(kPlierHint);
     callhandpointerAfter(3.5f);
     germWipeCount = 6;
     cotton->runAction(
@@ -561,7 +559,7 @@ void TonsilView::pullTonsil(int side) {
 void TonsilView::finishPulling() {
     eyesHome();
     stopHand();
-    setHint(kLaserHint.start, kLaserHint.end);
+    setHint(kLaserHint);
     callhandpointerAfter(4.5f);
     busy = 1;
     unschedule("touch_manage");
@@ -615,7 +613,7 @@ void TonsilView::burnBump(int side) {
 void TonsilView::finishLasering() {
     eyesHome();
     stopHand();
-    setHint(kCreamHint.start, kCreamHint.end);
+    setHint(kCreamHint);
     callhandpointerAfter(6.0f);
     busy = 1;
     laserCount = 3;
@@ -662,7 +660,7 @@ void TonsilView::creamBump(int side) {
 void TonsilView::finishCreaming() {
     eyesHome();
     stopHand();
-    setHint(kMedicineHint.start, kMedicineHint.end);
+    setHint(kMedicineHint);
     callhandpointerAfter(7.0f);
     unschedule("touch_manage");
     busy = 1;

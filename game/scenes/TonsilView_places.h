@@ -6,6 +6,7 @@
 #include <array>
 
 #include "core/Math.h"
+#include "shell/Hint.h"
 
 namespace TonsilView_places {
 
@@ -32,9 +33,6 @@ constexpr std::array<Vec2, 2> kBumpPlaces{{{192.0f, 470.5f}, {577.2f, 470.5f}}};
 constexpr std::array<Vec2, 2> kBumpBursts{{{201.6f, 467.8f}, {574.8f, 468.7f}}};
 
 // Hints: from the slot to where the tool works.
-struct Hint {
-    Vec2 start, end;
-};
 constexpr Hint kScraperHint{{319.2f, 93.7f}, {308.4f, 347.9f}};
 constexpr Hint kMagnifierHint{{267.6f, 79.3f}, {298.8f, 362.4f}};
 constexpr Vec2 kCottonHintStart{312.0f, 74.8f};

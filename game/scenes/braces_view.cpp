@@ -255,10 +255,15 @@ void braces_view::dragMachine() {
     Vec2 at = touchPoint;
     kit::resumeLoop(searchEffectId);
     xrayFilm->setPercentage(xrayFilm->percentage() + 2.3f);
-    if (at.x > 401) at.x = 400;
-    if (at.x < 400) at.x = 401;
-    if (at.y > 1022) at.y = 1021;
-    if (at.y < 620) at.y = 621;
+    // Its stops are design points, as its place is. Across, it keeps to a
+    // rail one point wide (a finger right of it puts it on the rail's left
+    // side, left of it on the right); up and down it stops a point inside.
+    const Vec2 lowStop = dp(400, 620), highStop = dp(401, 1022);
+    const Vec2 backFromLow = dp(401, 621), backFromHigh = dp(400, 1021);
+    if (at.x > highStop.x) at.x = backFromHigh.x;
+    if (at.x < lowStop.x) at.x = backFromLow.x;
+    if (at.y > highStop.y) at.y = backFromHigh.y;
+    if (at.y < lowStop.y) at.y = backFromLow.y;
     machine->setPosition(at);
     if (kit::boxHoldsAny(*machine, {{171.6f, 146.0f}, {586.8f, 149.6f}})) takeXRay();
 }

@@ -52,7 +52,7 @@ brushing_view::brushing_view() : TreatmentScene(brushingViewTable()) {
     buildFinale();
     buildHelpers();
     stopHand();
-    setHint(kRemoverHint.start, kRemoverHint.end);
+    setHint(kRemoverHint);
     callhandpointerAfter(0.1f);
 }
 
@@ -172,11 +172,9 @@ void brushing_view::takeTool(int& state) {
 // the hint starts again only while the step has made no progress.
 void brushing_view::sendHome(Sprite* tool, Sprite* icon, Vec2 home, Hint hint, bool hintAgain) {
     stopHand();
-    setHint(hint.start, hint.end);
+    setHint(hint);
     if (hintAgain) callhandpointerAfter(0.5f);
-    playSound("return_tool.mp3");
-    tool->runAction(flyHomeAndHide(home));
-    icon->runAction(act::seq(act::delay(0.5f), act::show()));
+    kit::sendHome(*tool, dp(home), icon);
     touch_manageAfter(0.6f);
 }
 
@@ -184,7 +182,7 @@ void brushing_view::sendHome(Sprite* tool, Sprite* icon, Vec2 home, Hint hint, b
 // icon back dimmed, and the hand on to the next tool.
 void brushing_view::toolDone(Sprite* tool, Sprite* icon, Vec2 home, Hint next, float hintAfter) {
     stopHand();
-    setHint(next.start, next.end);
+    setHint(next);
     callhandpointerAfter(hintAfter);
     appreciate_soundAfter(0.1f);
     setParticlesPos(kMouthMiddle.x, kMouthMiddle.y);
@@ -254,7 +252,7 @@ void brushing_view::finishRemoving() {
     brushingState = 0;
     setParticlesPos(kMouthMiddle.x, kMouthMiddle.y);
     stopHand();
-    setHint(kBrushHint.start, kBrushHint.end);
+    setHint(kBrushHint);
     callhandpointerAfter(0.5f);
     touch_manageAfter(0.6f);
 }

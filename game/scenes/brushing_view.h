@@ -73,10 +73,8 @@ class brushing_view : public TreatmentScene {
     // Every tool is taken, sent home and finished the same way; the steps
     // add the rest.
     void takeTool(int& state);
-    void sendHome(eng::Sprite* tool, eng::Sprite* icon, eng::Vec2 home,
-                  brushing_view_places::Hint hint, bool hintAgain);
-    void toolDone(eng::Sprite* tool, eng::Sprite* icon, eng::Vec2 home,
-                  brushing_view_places::Hint next, float hintAfter);
+    void sendHome(eng::Sprite* tool, eng::Sprite* icon, eng::Vec2 home, Hint hint, bool hintAgain);
+    void toolDone(eng::Sprite* tool, eng::Sprite* icon, eng::Vec2 home, Hint next, float hintAfter);
 
     // Step 1: the food remover, one object a pick-up.
     void takeRemover();

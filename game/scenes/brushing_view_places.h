@@ -7,6 +7,7 @@
 #include <array>
 
 #include "core/Math.h"
+#include "shell/Hint.h"
 
 namespace brushing_view_places {
 
@@ -25,9 +26,6 @@ constexpr std::array<Vec2, 4> kObjectWorkSpots{
 // Every success burst of the scene is in the middle of the mouth.
 constexpr Vec2 kMouthMiddle{387.6f, 415.5f};
 
-struct Hint {
-    Vec2 start, end;
-};
 constexpr Hint kRemoverHint{{33.6f, 199.2f}, {261.6f, 493.1f}};
 constexpr Hint kBrushHint{{193.2f, 215.4f}, {295.2f, 482.3f}};
 constexpr Hint kCleanerHint{{445.2f, 197.4f}, {312.0f, 375.0f}};

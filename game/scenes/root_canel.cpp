@@ -139,13 +139,13 @@ void root_canel::buildTools() {
 // screen, and the hint hand.
 void root_canel::buildHelpers() {
     probe = hidden(addSprite(*this, "CloseNormal.png", dp(526.4f, 96.0f), 0.7f, 5));
+    // Not the frame's placeOffScreenButtons: here only the More button goes
+    // up to z 10, and the level button stays among the z-0 pictures.
     for (Sprite* offScreen : {levelButton, moreButton}) offScreen->setScale(design::scale());
     levelButton->setPosition(dp(50.4f, 914.9f, 1000, 0));
     moreButton->setPosition(dp(50.4f, 914.9f, 1000, 1000));
     moreButton->setLocalZOrder(10);
-    hand = hidden(addSprite(*this, "Handpuppy.png", dp(118.1f, 331.2f), 1, 50));
-    hand->setScale(design::xFactor(), design::yFactor());
-    hand->setRotation(90);
+    addHand({118.1f, 331.2f}, 90);
 }
 
 // ---------------------------------------------------------------------------
@@ -200,9 +200,7 @@ void root_canel::takeFromTray(Sprite* tray, Sprite* tool) {
 
 // Shared by every release before the tool's work is done.
 void root_canel::putBack(Sprite* tool, Vec2 home, Sprite* tray) {
-    playSound("return_tool.mp3");
-    tool->runAction(act::seq(flyTo(0.5f, dp(home)), act::hide()));
-    tray->runAction(act::seq(act::delay(0.5f), act::show()));
+    kit::sendHome(*tool, dp(home), tray);
     touch_manageAfter(0.6f);
 }
 
@@ -229,7 +227,7 @@ void root_canel::tapDirtSpot() {
     for (const Sprite* spot : dirtSpots) hit = hit || touched(spot);
     if (!hit) return;
     stopHand();
-    setHint(kDrillToDirtHint.start, kDrillToDirtHint.end);
+    setHint(kDrillToDirtHint);
     callhandpointerAfter(2.5f);
     after(0.1f, "mouth_popup_open", &root_canel::mouth_popup_open);
     busy = 1;
@@ -266,7 +264,7 @@ void root_canel::dragDrillToDirt() {
     for (const Sprite* dirt : popupDirt) hit = hit || kit::boxesMeet(*probe, *dirt);
     if (!hit) return;
     stopHand();
-    setHint(kDrillToToothHint.start, kDrillToToothHint.end);
+    setHint(kDrillToToothHint);
     callhandpointerAfter(1.0f);
     playSound("panel_come.mp3");
     closeUpBackdrop->runAction(kit::growTo(dp(kPopUpCentre), 1));
@@ -279,7 +277,7 @@ void root_canel::dragDrillToDirt() {
 
 void root_canel::releaseDrillBeforeCloseUp() {
     stopHand();
-    setHint(kDrillToDirtHint.start, kDrillToDirtHint.end);
+    setHint(kDrillToDirtHint);
     callhandpointerAfter(0.5f);
     putBack(drill, kDrillHome, drillTray);
     drillState = 0;
@@ -304,7 +302,7 @@ void root_canel::drillTooth() {
 
 void root_canel::finishDrilling() {
     stopHand();
-    setHint(kApplicatorHint.start, kApplicatorHint.end);
+    setHint(kApplicatorHint);
     callhandpointerAfter(3.5f);
     kit::stopLoop(drillEffectId);
     drill->runAction(act::seq(act::delay(1.0f), flyTo(0.5f, dp(kDrillHome)), act::hide(),
@@ -325,7 +323,7 @@ void root_canel::finishDrilling() {
 // the tooth is untouched.
 void root_canel::releaseDrill() {
     stopHand();
-    setHint(kDrillToToothHint.start, kDrillToToothHint.end);
+    setHint(kDrillToToothHint);
     if (toothStages[1]->opacity() == 0) callhandpointerAfter(0.5f);
     kit::stopLoop(drillEffectId);
     drillDust->setVisible(false);
@@ -354,7 +352,7 @@ void root_canel::dragApplicator() {
 // go, without going back to its slot first.
 void root_canel::finishApplicator() {
     stopHand();
-    setHint(kTorchHint.start, kTorchHint.end);
+    setHint(kTorchHint);
     callhandpointerAfter(4.0f);
     kit::stopLoop(applicatorEffectId);
     applicatorTray->runAction(
@@ -372,7 +370,7 @@ void root_canel::finishApplicator() {
 
 void root_canel::releaseApplicator() {
     stopHand();
-    setHint(kApplicatorHint.start, kApplicatorHint.end);
+    setHint(kApplicatorHint);
     if (toothStages[2]->opacity() == 0) callhandpointerAfter(0.5f);
     kit::stopLoop(applicatorEffectId);
     putBack(applicator, kTrayHome, applicatorTray);
@@ -416,7 +414,7 @@ void root_canel::shineTorch() {
 
 void root_canel::releaseTorch() {
     stopHand();
-    setHint(kTorchHint.start, kTorchHint.end);
+    setHint(kTorchHint);
     callhandpointerAfter(0.5f);
     kit::stopLoop(torchEffectId);
     putBack(torch, kTorchHome, torchTray);

@@ -67,7 +67,7 @@ void root_canel::popup_close(float) {
     if (germCount != 4) return;
     germCount = 5;
     stopHand();
-    setHint(kSprayHint.start, kSprayHint.end);
+    setHint(kSprayHint);
     callhandpointerAfter(4.5f);
     appreciate_soundAfter(0.1f);
     target->setVisible(false);
@@ -138,7 +138,7 @@ void root_canel::finishSpraying() {
 
 void root_canel::releaseSpray() {
     stopHand();
-    setHint(kSprayHint.start, kSprayHint.end);
+    setHint(kSprayHint);
     if (mouthDirt->opacity() == 255) callhandpointerAfter(0.5f);
     kit::stopLoop(sprayEffectId);
     putBack(spray, kSprayHome, sprayTray);

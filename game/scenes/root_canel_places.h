@@ -6,6 +6,7 @@
 #include <array>
 
 #include "core/Math.h"
+#include "shell/Hint.h"
 
 namespace root_canel_places {
 
@@ -48,9 +49,6 @@ constexpr std::array<Vec2, 4> kGermTurns{
     {{594.0f, 330.8f}, {148.8f, 495.8f}, {670.8f, 685.1f}, {106.8f, 694.1f}}};
 
 // Hints that a step's release gives again: from a tray to where the tool works.
-struct Hint {
-    Vec2 start, end;
-};
 constexpr Hint kDrillToDirtHint{{562.8f, 79.3f}, {198.0f, 389.4f}};
 constexpr Hint kDrillToToothHint{{573.6f, 75.7f}, {306.0f, 598.5f}};
 constexpr Hint kApplicatorHint{{620.4f, 66.7f}, {289.2f, 608.5f}};

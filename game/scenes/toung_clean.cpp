@@ -44,7 +44,7 @@ toung_clean::toung_clean() : TreatmentScene(toungCleanTable()) {
     buildHelpers();
 
     stopHand();
-    setHint(kSprayHint.start, kSprayHint.end);
+    setHint(kSprayHint);
     callhandpointerAfter(0.1f);
     later(0.2f, [this] { Tool_Particle_Method(0); });
 }
@@ -262,7 +262,7 @@ void toung_clean::finishSpray() {
 
 void toung_clean::releaseSpray() {
     stopHand();
-    setHint(kSprayHint.start, kSprayHint.end);
+    setHint(kSprayHint);
     if (smell->opacity() == 255) callhandpointerAfter(0.5f);
     audio().stopEffect(sprayEffectId);
     playSound("return_tool.mp3");
@@ -308,7 +308,7 @@ void toung_clean::dragCream() {
 // Queued after the last pimple's own return to 1, so the state ends at 3.
 void toung_clean::finishCream() {
     stopHand();
-    setHint(kInjectionHint.start, kInjectionHint.end);
+    setHint(kInjectionHint);
     callhandpointerAfter(3.5f);
     later(3.0f, [this] { setParticlesPos(kTongueMiddle.x, kTongueMiddle.y); });
     creamTube->runAction(act::seq(act::delay(1.0f), flyTo(0.5f, dp(kCreamHome)), act::hide()));
@@ -328,9 +328,7 @@ void toung_clean::finishCream() {
 
 void toung_clean::releaseCream() {
     for (Sprite* ring : pimpleRings) ring->setVisible(false);
-    playSound("return_tool.mp3");
-    creamTube->runAction(act::seq(flyTo(0.5f, dp(kCreamHome)), act::hide()));
-    creamIcon->runAction(act::seq(act::delay(0.5f), act::show()));
+    kit::sendHome(*creamTube, dp(kCreamHome), creamIcon);
     touch_manageAfter(0.6f);
     creamState = 0;
 }
@@ -369,7 +367,7 @@ void toung_clean::dragInjection() {
 
 void toung_clean::releaseInjection() {
     stopHand();
-    setHint(kInjectionHint.start, kInjectionHint.end);
+    setHint(kInjectionHint);
     callhandpointerAfter(0.5f);
     tonsilRing->setVisible(false);
     playSound("return_tool.mp3");
@@ -384,7 +382,7 @@ void toung_clean::releaseInjection() {
 // back to the tray and the magnifier's turn comes.
 void toung_clean::pushInjection() {
     stopHand();
-    setHint(kMagnifierHint.start, kMagnifierHint.end);
+    setHint(kMagnifierHint);
     callhandpointerAfter(3.2f);
     playSound("injection_levels.mp3");
     later(2.0f, [this] { setParticlesPos(385.2f, 583.2f); });
@@ -427,7 +425,7 @@ void toung_clean::dragMagnifier() {
 
 void toung_clean::releaseMagnifier() {
     stopHand();
-    setHint(kMagnifierHint.start, kMagnifierHint.end);
+    setHint(kMagnifierHint);
     callhandpointerAfter(0.5f);
     playSound("return_tool.mp3");
     magnifierIcon->runAction(flyTo(0.5f, dp(kMagnifierHome)));
@@ -504,9 +502,7 @@ void toung_clean::finishKiller() {
 
 void toung_clean::releaseKiller() {
     audio().stopEffect(fireEffectId);
-    playSound("return_tool.mp3");
-    killerInHand->runAction(act::seq(flyTo(0.5f, dp(kKillerHome)), act::hide()));
-    killerIcon->runAction(act::seq(act::delay(0.5f), act::show()));
+    kit::sendHome(*killerInHand, dp(kKillerHome), killerIcon);
     germState = 3;
     touch_manageAfter(0.6f);
 }

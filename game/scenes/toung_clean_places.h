@@ -6,6 +6,7 @@
 #include <array>
 
 #include "core/Math.h"
+#include "shell/Hint.h"
 
 namespace toung_clean_places {
 
@@ -42,9 +43,6 @@ constexpr std::array<Vec2, 3> kBigGermPlaces{
 constexpr std::array<Vec2, 3> kBigGermTurns{{{482.4f, 465.1f}, {321.6f, 359.7f}, {385.2f, 455.2f}}};
 
 // Hints: from a tool in the tray to where it works.
-struct Hint {
-    Vec2 start, end;
-};
 constexpr Hint kSprayHint{{26.4f, 228.1f}, {370.8f, 442.6f}};
 constexpr Hint kInjectionHint{{481.2f, 174.0f}, {325.2f, 560.7f}};
 constexpr Hint kMagnifierHint{{613.2f, 185.7f}, {330.0f, 397.5f}};

@@ -15,6 +15,7 @@
 #include "core/ParticleSystem.h"
 #include "core/Scene.h"
 #include "core/Sprite.h"
+#include "shell/Hint.h"
 
 class coin_panal;
 
@@ -72,6 +73,7 @@ class TreatmentScene : public eng::Layer {
     // (`hand_repeat`) starts at once.
     void stopHand();
     void setHint(eng::Vec2 startDesign, eng::Vec2 endDesign);
+    void setHint(const Hint& design) { setHint(design.start, design.end); }
     void showHandAfter(float wait);
     // A scene's own hint: the hand stops, stands at hint start, shows and
     // plays `cycle` for ever.

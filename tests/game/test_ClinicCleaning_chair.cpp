@@ -352,3 +352,27 @@ TEST_F(ChairChoiceTest, NextGoesRoundToLevelOne) {
     EXPECT_EQ(LEVELNO, 1);
     EXPECT_EQ(Director::instance().runningScene()->className(), "Loading_AD");
 }
+
+// The needle taken again after the last cut and waved about while the chairs
+// are still to come: the moves ask for nothing more, and the chairs come once.
+TEST_F(ClinicCleaningTest, MovesAfterTheLastCutAskForNoMoreChairChecks) {
+    playToNeedle();
+    for (int i : {1, 2}) {
+        sew(i);
+        wait(5.6);
+    }
+    // The first cut's path is the short one: home again 4.44 s on.
+    sew(0);
+    ASSERT_EQ(cc->cutsBegun, 3);
+    wait(4.5);
+    down(clinic::kTowelHome);
+    tick();
+    ASSERT_EQ(cc->needle->opacity(), 254);
+    const int pending = cc->numberOfRunningActions();
+    rub(clinic::kTowelHome, 30);
+    EXPECT_LE(cc->numberOfRunningActions(), pending);
+    up(clinic::kTowelHome);
+    wait(1.5);
+    EXPECT_EQ(cc->cleanStep, 9);
+    expectAt(cc->sidePanel, clinic::kSidePanelIn);
+}

@@ -427,7 +427,7 @@ TEST_F(TonsilViewTest, EachHintsFingertipLiesOnItsThumbAndOnItsTarget) {
     const Sprite* thumb = layer->scraperThumb;  // every thumb stands on the slot
     struct Hint {
         const char* step;
-        places::Hint hint;
+        ::Hint hint;
         const Node* target;
     };
     const Hint hints[] = {

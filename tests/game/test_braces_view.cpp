@@ -171,6 +171,34 @@ TEST_F(BracesTest, TheMachineOnlySlidesUpAndDownBetweenItsStops) {
     EXPECT_EQ(bv->machineState, 2);
 }
 
+// On a window 1.125 times the design size each way, the scene's points all
+// grow by that much, and so do the machine's stops.
+TEST_F(BracesTest, TheMachinesStopsGrowWithTheWindow) {
+    constexpr float k = 1.125f;
+    Director::instance().setDesignResolutionExactFit({768 * k, 1024 * k});
+    auto scene = braces_view::createScene();
+    bv = static_cast<braces_view*>(scene->children().front());
+    Director::instance().replaceScene(std::move(scene));
+    wait(0.2);
+    tap(kSwitch * k);
+    ASSERT_EQ(bv->machineState, 1);
+    down(kOnMachine * k);
+    tick();
+    ASSERT_EQ(bv->machineState, 2);
+    const struct {
+        Vec2 finger, machine;
+    } cases[] = {
+        {{100, 800}, {401, 800}},   {{700, 900}, {400, 900}},   {{400.5f, 850}, {400.5f, 850}},
+        {{300, 1100}, {401, 1021}}, {{402, 1022}, {400, 1022}},
+    };
+    for (const auto& c : cases) {
+        move(c.finger * k);
+        tick();
+        expectAt(bv->machine, c.machine * k);
+    }
+    EXPECT_EQ(bv->machineState, 2);
+}
+
 TEST_F(BracesTest, TheFilmKeepsItsPercentageAcrossReleasesAndGrowsOnFromThere) {
     switchOn();
     pullMachine({400, 900}, 4);
