@@ -1,6 +1,6 @@
-// What the engine's small line-based files (size catalogs, looks) share: the
-// folder's files of one ending, in name order, and a walk over a text's lines
-// with their numbers for messages.
+// What the engine's small text files (size catalogs, looks, the saved
+// store) share: the folder's files of one ending, in name order, a walk over
+// a text's lines with their numbers for messages, and hex digits.
 #pragma once
 
 #include <filesystem>
@@ -28,6 +28,14 @@ void forEachLine(std::string_view text, Visit&& visit) {
         visit(++lineNumber, text.substr(start, end - start));
         start = end + 1;
     }
+}
+
+// A hex digit's value, either case; -1 for any other character.
+constexpr int hexDigitValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
 }
 
 }  // namespace eng
