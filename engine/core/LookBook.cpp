@@ -92,15 +92,12 @@ bool parseLookColour(std::string_view word, Color4B& out) {
 }
 
 std::size_t LookBook::loadDirectory(const std::filesystem::path& directory) {
-    // A look file is a few kilobytes of names and shapes.
-    constexpr std::size_t kMaxLookBytes = 4u << 20;
     std::error_code ec;
     std::size_t loaded = 0;
     for (const auto& file : filesEndingIn(directory, ".txt", ec)) {
-        const FileBytes read = readRegularFile(file, kMaxLookBytes);
+        const FileBytes read = readTextFile(file);
         if (!read.ok()) {
-            const bool missing = read.status == FileBytes::Status::Missing;
-            problems_.push_back({file.string(), 0, missing ? "cannot open" : read.reason});
+            problems_.push_back({file.string(), 0, read.reason});
             continue;
         }
         loadText(read.bytes, file.string());
