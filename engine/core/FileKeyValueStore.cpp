@@ -286,28 +286,20 @@ bool FileKeyValueStore::trySave() {
         if (fs_.rename(path_, damagedPath()) != 0 && errno != ENOENT) return false;
         mainIsDamaged_ = false;
     }
-    if (!writeFileSynced(temporary, formatKeyValueText(values()), fs_)) {
+    // No temporary is left behind, and errno stays what the failed step set.
+    auto giveUp = [&] {
         const int error = errno;
         fs_.unlink(temporary);
         errno = error;
         return false;
-    }
+    };
+    if (!writeFileSynced(temporary, formatKeyValueText(values()), fs_)) return giveUp();
     if (mainIsGood_) {
         // A main file deleted behind our back leaves nothing to keep.
-        if (fs_.rename(path_, backupPath()) != 0 && errno != ENOENT) {
-            const int error = errno;
-            fs_.unlink(temporary);
-            errno = error;
-            return false;
-        }
+        if (fs_.rename(path_, backupPath()) != 0 && errno != ENOENT) return giveUp();
         mainIsGood_ = false;
     }
-    if (fs_.rename(temporary, path_) != 0) {
-        const int error = errno;
-        fs_.unlink(temporary);
-        errno = error;
-        return false;
-    }
+    if (fs_.rename(temporary, path_) != 0) return giveUp();
     syncFolder(path_.parent_path(), fs_);
     mainIsGood_ = true;
     dirty_ = false;
