@@ -115,13 +115,9 @@ std::size_t AssetCatalog::loadDirectory(const std::filesystem::path& directory) 
 }
 
 bool AssetCatalog::loadFile(const std::filesystem::path& file) {
-    // A catalog is a few kilobytes of names and sizes.
-    constexpr std::size_t kMaxCatalogBytes = 4u << 20;
-    const FileBytes read = readRegularFile(file, kMaxCatalogBytes);
+    const FileBytes read = readTextFile(file);
     if (!read.ok()) {
-        const bool missing = read.status == FileBytes::Status::Missing;
-        problems_.push_back(
-            {Problem::Kind::Unreadable, file.string(), 0, missing ? "cannot open" : read.reason});
+        problems_.push_back({Problem::Kind::Unreadable, file.string(), 0, read.reason});
         return false;
     }
     loadText(read.bytes, file.string());

@@ -1,6 +1,8 @@
 #include "core/AudioEngine.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <system_error>
 
 namespace eng {
 
@@ -39,6 +41,16 @@ AudioCall volumeCall(AudioCall::Kind kind, float volume) {
 }
 
 }  // namespace
+
+std::filesystem::path findSoundFile(const std::filesystem::path& root, const std::string& file) {
+    const std::filesystem::path p(file);
+    if (file.empty() || p.is_absolute() || std::find(p.begin(), p.end(), "..") != p.end())
+        return {};
+    std::error_code ec;
+    for (const auto& candidate : {root / "sounds" / p, root / p, root / "sounds/stand-in" / p})
+        if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+    return {};
+}
 
 AudioEngine::~AudioEngine() = default;
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -40,6 +41,11 @@ class AudioEngine {
     virtual void setEffectsVolume(float volume) = 0;
     virtual float getEffectsVolume() const = 0;
 };
+
+// The file a sound name stands for under the asset root: in sounds/, then
+// the root itself, then the stand-ins set-up makes; empty when there is none
+// or the name is empty, absolute or climbs out with "..".
+std::filesystem::path findSoundFile(const std::filesystem::path& root, const std::string& file);
 
 // One call made on an audio engine, as RecordingAudioEngine logs it.
 struct AudioCall {

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <utility>
 
+#include "core/TextFiles.h"
+
 namespace eng {
 
 namespace {
@@ -29,13 +31,6 @@ constexpr std::array<std::uint32_t, 256> makeCrcTable() {
     return table;
 }
 constexpr std::array<std::uint32_t, 256> kCrcTable = makeCrcTable();
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 bool isPlainKeyByte(unsigned char c) {
     return c > ' ' && c <= '~' && c != '%';
@@ -64,8 +59,8 @@ std::optional<std::string> unescapeKey(std::string_view text) {
         const auto c = static_cast<unsigned char>(text[i]);
         if (c == '%') {
             if (text.size() - i < 3) return std::nullopt;
-            const int high = hexValue(text[i + 1]);
-            const int low = hexValue(text[i + 2]);
+            const int high = hexDigitValue(text[i + 1]);
+            const int low = hexDigitValue(text[i + 2]);
             if (high < 0 || low < 0) return std::nullopt;
             key += static_cast<char>(high * 16 + low);
             i += 2;
@@ -84,7 +79,7 @@ std::optional<std::uint32_t> parseChecksumLine(std::string_view line) {
     if (digits.size() != 8) return std::nullopt;
     std::uint32_t sum = 0;
     for (const char c : digits) {
-        const int v = hexValue(c);
+        const int v = hexDigitValue(c);
         if (v < 0) return std::nullopt;
         sum = sum << 4 | static_cast<std::uint32_t>(v);
     }
@@ -291,28 +286,20 @@ bool FileKeyValueStore::trySave() {
         if (fs_.rename(path_, damagedPath()) != 0 && errno != ENOENT) return false;
         mainIsDamaged_ = false;
     }
-    if (!writeFileSynced(temporary, formatKeyValueText(values()), fs_)) {
+    // No temporary is left behind, and errno stays what the failed step set.
+    auto giveUp = [&] {
         const int error = errno;
         fs_.unlink(temporary);
         errno = error;
         return false;
-    }
+    };
+    if (!writeFileSynced(temporary, formatKeyValueText(values()), fs_)) return giveUp();
     if (mainIsGood_) {
         // A main file deleted behind our back leaves nothing to keep.
-        if (fs_.rename(path_, backupPath()) != 0 && errno != ENOENT) {
-            const int error = errno;
-            fs_.unlink(temporary);
-            errno = error;
-            return false;
-        }
+        if (fs_.rename(path_, backupPath()) != 0 && errno != ENOENT) return giveUp();
         mainIsGood_ = false;
     }
-    if (fs_.rename(temporary, path_) != 0) {
-        const int error = errno;
-        fs_.unlink(temporary);
-        errno = error;
-        return false;
-    }
+    if (fs_.rename(temporary, path_) != 0) return giveUp();
     syncFolder(path_.parent_path(), fs_);
     mainIsGood_ = true;
     dirty_ = false;

@@ -55,13 +55,6 @@ std::vector<std::string> splitLine(std::string_view line, bool& unterminated) {
     return words;
 }
 
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    c = lower(c);
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
-
 }  // namespace
 
 bool matchesLookPattern(std::string_view pattern, std::string_view name) {
@@ -90,7 +83,7 @@ bool parseLookColour(std::string_view word, Color4B& out) {
     if (word[0] != '#') return false;
     uint8_t bytes[4] = {0, 0, 0, 255};
     for (std::size_t i = 0; i + 1 < word.size(); i += 2) {
-        const int hi = hexDigit(word[i + 1]), lo = hexDigit(word[i + 2]);
+        const int hi = hexDigitValue(word[i + 1]), lo = hexDigitValue(word[i + 2]);
         if (hi < 0 || lo < 0) return false;
         bytes[i / 2] = static_cast<uint8_t>(hi * 16 + lo);
     }
@@ -99,15 +92,12 @@ bool parseLookColour(std::string_view word, Color4B& out) {
 }
 
 std::size_t LookBook::loadDirectory(const std::filesystem::path& directory) {
-    // A look file is a few kilobytes of names and shapes.
-    constexpr std::size_t kMaxLookBytes = 4u << 20;
     std::error_code ec;
     std::size_t loaded = 0;
     for (const auto& file : filesEndingIn(directory, ".txt", ec)) {
-        const FileBytes read = readRegularFile(file, kMaxLookBytes);
+        const FileBytes read = readTextFile(file);
         if (!read.ok()) {
-            const bool missing = read.status == FileBytes::Status::Missing;
-            problems_.push_back({file.string(), 0, missing ? "cannot open" : read.reason});
+            problems_.push_back({file.string(), 0, read.reason});
             continue;
         }
         loadText(read.bytes, file.string());

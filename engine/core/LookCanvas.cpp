@@ -32,8 +32,6 @@ Color4B mix(Color4B a, Color4B b, float t) {
     return {ch(a.r, b.r), ch(a.g, b.g), ch(a.b, b.b), ch(a.a, b.a)};
 }
 
-}  // namespace
-
 float ellipseDistance(Vec2 p, Vec2 c, Vec2 r) {
     const float rx = std::max(r.x, 0.01f), ry = std::max(r.y, 0.01f);
     const Vec2 q{(p.x - c.x) / rx, (p.y - c.y) / ry};
@@ -74,6 +72,8 @@ float polygonDistance(Vec2 p, const std::vector<Vec2>& v) {
     }
     return (inside ? -1.0f : 1.0f) * std::sqrt(d);
 }
+
+}  // namespace
 
 LookCanvas::LookCanvas(int width, int height) {
     image_.width = std::max(width, 1);
@@ -141,10 +141,6 @@ void LookCanvas::cover(const Distance& distance, const Rect& bounds, const Paint
             }
         }
     }
-}
-
-void LookCanvas::shape(const Distance& distance, const Rect& bounds, const Paint& paint) {
-    cover(distance, bounds, paint, false);
 }
 
 void LookCanvas::ellipse(Vec2 c, Vec2 r, const Paint& paint) {

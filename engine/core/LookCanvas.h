@@ -35,7 +35,6 @@ class LookCanvas {
 
     int width() const { return image_.width; }
     int height() const { return image_.height; }
-    const RgbaImage& image() const { return image_; }
     RgbaImage take() { return std::move(image_); }
 
     void ellipse(Vec2 centre, Vec2 radii, const Paint& paint);
@@ -43,8 +42,6 @@ class LookCanvas {
     // A thick line with round ends.
     void capsule(Vec2 a, Vec2 b, float radius, const Paint& paint);
     void polygon(const std::vector<Vec2>& points, const Paint& paint);
-    // Any shape given by its distance, painted inside `bounds`.
-    void shape(const Distance& distance, const Rect& bounds, const Paint& paint);
 
     // Makes the inside of a shape see-through again.
     void eraseEllipse(Vec2 centre, Vec2 radii);
@@ -60,10 +57,5 @@ class LookCanvas {
 
     RgbaImage image_;
 };
-
-float ellipseDistance(Vec2 p, Vec2 centre, Vec2 radii);
-float roundRectDistance(Vec2 p, const Rect& box, float radius);
-float capsuleDistance(Vec2 p, Vec2 a, Vec2 b, float radius);
-float polygonDistance(Vec2 p, const std::vector<Vec2>& points);
 
 }  // namespace eng

@@ -770,7 +770,6 @@ void bracket(const Pen& p) {
 
 void wire(const Pen& p) {
     const Color4B c = p.col(0, kMetal);
-    std::vector<Vec2> pts;
     p.stick(0.03f, 0.4f, 0.5f, 0.6f, 0.08f, p.thin(c));
     p.stick(0.5f, 0.6f, 0.97f, 0.4f, 0.08f, p.thin(c));
     for (int i = 0; i < 5; ++i) {
@@ -1098,10 +1097,6 @@ void mixer(const Pen& p) {
     }
 }
 
-void liquid(const Pen& p) {
-    water(p);
-}
-
 void duster(const Pen& p) {
     p.stick(0.1f, 0.9f, 0.5f, 0.45f, 0.05f, p.lined({180, 120, 70, 255}));
     const Color4B c = p.col(0, {250, 130, 180, 255});
@@ -1173,7 +1168,7 @@ const std::map<std::string, ShapeFn, std::less<>>& shapeTable() {
         {"laserpen", laserPen},
         {"lipring", lipRing},
         {"lips", lips},
-        {"liquid", liquid},
+        {"liquid", water},
         {"lock", lock},
         {"longscraper", longScraper},
         {"machine", machine},
@@ -1238,15 +1233,6 @@ const std::map<std::string, ShapeFn, std::less<>>& shapeTable() {
 }
 
 }  // namespace
-
-const std::vector<std::string_view>& lookShapes() {
-    static const std::vector<std::string_view> names = [] {
-        std::vector<std::string_view> all;
-        for (const auto& [name, fn] : shapeTable()) all.push_back(name);
-        return all;
-    }();
-    return names;
-}
 
 bool isLookShape(std::string_view shape) {
     return shape == kNamedPanelShape || shapeTable().contains(shape);

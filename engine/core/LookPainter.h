@@ -4,7 +4,6 @@
 #pragma once
 
 #include <string_view>
-#include <vector>
 
 #include "core/LookBook.h"
 #include "core/LookCanvas.h"
@@ -17,8 +16,7 @@ namespace eng {
 // developers' own test pictures, never for the game's.
 constexpr std::string_view kNamedPanelShape = "panel-named";
 
-// The shape names a look may use (kNamedPanelShape too).
-const std::vector<std::string_view>& lookShapes();
+// Whether a look may use the shape name (kNamedPanelShape too).
 bool isLookShape(std::string_view shape);
 
 // `points` is the catalog size; the image has `pixelsPerPoint` pixels a point

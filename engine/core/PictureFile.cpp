@@ -1,6 +1,8 @@
 // Picture headers and the PNG decode check.
 #include "core/PictureFile.h"
 
+#include "core/FileSystem.h"
+
 #ifdef DENTIST_HAVE_ZLIB
 #include <zlib.h>
 #endif
@@ -301,6 +303,19 @@ bool pngDecodes(std::string_view bytes) {
     inflateEnd(&z);
     return ok && rows && rows->complete();
 #endif
+}
+
+std::optional<PictureBytes> readPicture(const std::filesystem::path& file) {
+    FileBytes read = readRegularFile(file, kMaxPictureFileBytes);
+    if (!read.ok()) return std::nullopt;
+    const std::optional<PictureHeader> header = readPictureHeader(read.bytes);
+    if (!header) return std::nullopt;
+    return PictureBytes{std::move(read.bytes), *header};
+}
+
+bool pictureDecodes(const PictureBytes& picture) {
+    return picture.header.format == PictureHeader::Format::Png ? pngDecodes(picture.bytes)
+                                                               : jpegDecodes(picture.bytes);
 }
 
 }  // namespace eng

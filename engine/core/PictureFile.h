@@ -8,7 +8,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace eng {
@@ -28,6 +30,20 @@ struct PictureHeader {
 
 // The header of a PNG or JPEG within the limits above, or nothing.
 std::optional<PictureHeader> readPictureHeader(std::string_view bytes);
+
+// A picture file read whole, no larger than kMaxPictureFileBytes, and the
+// header it claims, within the limits above.
+struct PictureBytes {
+    std::string bytes;
+    PictureHeader header;
+};
+
+// The file as a picture within the limits, or nothing. Every loader reads its
+// files through here before any decoder sees a byte.
+std::optional<PictureBytes> readPicture(const std::filesystem::path& file);
+
+// pngDecodes or jpegDecodes, as the picture's header says.
+bool pictureDecodes(const PictureBytes& picture);
 
 // Every chunk's checksum holds, the image data inflates to at least the rows
 // the header asks for, and every row's filter is one PNG knows.

@@ -17,4 +17,11 @@ std::vector<std::filesystem::path> filesEndingIn(const std::filesystem::path& di
     return files;
 }
 
+FileBytes readTextFile(const std::filesystem::path& file) {
+    constexpr std::size_t kMaxTextBytes = 4u << 20;
+    FileBytes read = readRegularFile(file, kMaxTextBytes);
+    if (read.status == FileBytes::Status::Missing) read.reason = "cannot open";
+    return read;
+}
+
 }  // namespace eng

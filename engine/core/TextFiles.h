@@ -1,12 +1,15 @@
-// What the engine's small line-based files (size catalogs, looks) share: the
-// folder's files of one ending, in name order, and a walk over a text's lines
-// with their numbers for messages.
+// What the engine's small text files (size catalogs, looks, the saved
+// store) share: the folder's files of one ending, in name order, a file read
+// whole, a walk over a text's lines with their numbers for messages, and hex
+// digits.
 #pragma once
 
 #include <filesystem>
 #include <string_view>
 #include <system_error>
 #include <vector>
+
+#include "core/FileSystem.h"
 
 namespace eng {
 
@@ -15,6 +18,11 @@ namespace eng {
 // `error` tells when the folder itself could not be read.
 std::vector<std::filesystem::path> filesEndingIn(const std::filesystem::path& directory,
                                                  std::string_view ending, std::error_code& error);
+
+// A catalog or look file read whole. Such a file is a few kilobytes of names,
+// so one past 4 MB is refused; the reason for a message is "cannot open" when
+// the file is missing.
+FileBytes readTextFile(const std::filesystem::path& file);
 
 // Calls `visit(lineNumber, line)` for each line of `text`, numbered from 1,
 // without its '\n'; a last line without one is still a line.
@@ -28,6 +36,14 @@ void forEachLine(std::string_view text, Visit&& visit) {
         visit(++lineNumber, text.substr(start, end - start));
         start = end + 1;
     }
+}
+
+// A hex digit's value, either case; -1 for any other character.
+constexpr int hexDigitValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
 }
 
 }  // namespace eng

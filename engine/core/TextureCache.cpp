@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "core/FileSystem.h"
 #include "core/PictureFile.h"
 
 namespace eng {
@@ -39,14 +38,10 @@ std::optional<Size> readPngSize(std::string_view bytes) {
 ImageLoader::~ImageLoader() = default;
 
 std::optional<Size> HeadlessImageLoader::probe(const std::filesystem::path& file) {
-    const FileBytes bytes = readRegularFile(file, kMaxPictureFileBytes);
-    if (!bytes.ok()) return std::nullopt;
-    const std::optional<PictureHeader> header = readPictureHeader(bytes.bytes);
-    if (!header) return std::nullopt;
-    const bool decodes = header->format == PictureHeader::Format::Png ? pngDecodes(bytes.bytes)
-                                                                      : jpegDecodes(bytes.bytes);
-    if (!decodes) return std::nullopt;
-    return Size(static_cast<float>(header->width), static_cast<float>(header->height));
+    const std::optional<PictureBytes> picture = readPicture(file);
+    if (!picture || !pictureDecodes(*picture)) return std::nullopt;
+    return Size(static_cast<float>(picture->header.width),
+                static_cast<float>(picture->header.height));
 }
 
 TextureCache::TextureCache(const AssetCatalog& catalog, std::unique_ptr<ImageLoader> loader)

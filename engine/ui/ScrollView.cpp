@@ -93,18 +93,9 @@ void ScrollView::visit(Renderer& renderer, const AffineTransform& parentWorld,
         Node::visit(renderer, parentWorld, parentOpacity);
         return;
     }
-    // The window's corners in world space; a turned view clips to the box
-    // around them.
+    // A turned view clips to the box around its window's corners.
     const AffineTransform world = parentWorld * nodeToParentTransform();
-    const Size view = contentSize();
-    const Vec2 corners[] = {world.apply({0, 0}), world.apply({view.width, 0}),
-                            world.apply({0, view.height}), world.apply({view.width, view.height})};
-    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
-    for (Vec2 c : corners) {
-        x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
-        y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
-    }
-    renderer.pushClip({x0, y0, x1 - x0, y1 - y0});
+    renderer.pushClip(world.apply(Rect{Vec2{}, contentSize()}));
     Node::visit(renderer, parentWorld, parentOpacity);
     renderer.popClip();
 }

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
+#include "TestFiles.h"
 #include "core/AudioEngine.h"
 
 namespace {
@@ -273,6 +277,29 @@ TEST(RecordingAudioEngine, LogCanBeTakenOrCleared) {
     EXPECT_TRUE(audio.calls().empty());
     // Clearing the log forgets nothing about what is playing.
     EXPECT_TRUE(audio.isEffectActive(2));
+}
+
+// Both playing backends look a sound up the same way.
+TEST(SoundFiles, FoundInSoundsThenTheRootThenTheStandIns) {
+    namespace fs = std::filesystem;
+    const fs::path root =
+        fs::temp_directory_path() / ("dentist_sounds_" + std::to_string(getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "sounds/stand-in");
+    for (const char* name : {"sounds/a.wav", "a.wav", "sounds/stand-in/a.wav", "b.wav",
+                             "sounds/stand-in/b.wav", "sounds/stand-in/c.wav"})
+        eng::testing::writeBytes(root / name, "RIFF");
+    fs::create_directories(root / "sounds/folder.wav");
+
+    EXPECT_EQ(eng::findSoundFile(root, "a.wav"), root / "sounds" / "a.wav");
+    EXPECT_EQ(eng::findSoundFile(root, "b.wav"), root / "b.wav");
+    EXPECT_EQ(eng::findSoundFile(root, "c.wav"), root / "sounds/stand-in" / "c.wav");
+    EXPECT_EQ(eng::findSoundFile(root, "none.wav"), fs::path());
+    EXPECT_EQ(eng::findSoundFile(root, "folder.wav"), fs::path());
+    EXPECT_EQ(eng::findSoundFile(root, ""), fs::path());
+    EXPECT_EQ(eng::findSoundFile(root, (root / "a.wav").string()), fs::path());
+    EXPECT_EQ(eng::findSoundFile(root / "sounds", "../a.wav"), fs::path());
+    fs::remove_all(root);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <SDL2/SDL_image.h>
 
 #include <vector>
-#include "core/FileSystem.h"
 #include "core/PictureFile.h"
 
 namespace sdl {
@@ -13,9 +12,10 @@ namespace {
 // Decoded as RGBA, or null.
 SDL_Surface* decode(const std::filesystem::path& file) {
     // Held to the limits again: the file may have changed since probe().
-    const eng::FileBytes bytes = eng::readRegularFile(file, eng::kMaxPictureFileBytes);
-    if (!bytes.ok() || !eng::readPictureHeader(bytes.bytes)) return nullptr;
-    SDL_RWops* in = SDL_RWFromConstMem(bytes.bytes.data(), static_cast<int>(bytes.bytes.size()));
+    const std::optional<eng::PictureBytes> picture = eng::readPicture(file);
+    if (!picture) return nullptr;
+    SDL_RWops* in =
+        SDL_RWFromConstMem(picture->bytes.data(), static_cast<int>(picture->bytes.size()));
     SDL_Surface* s = in ? IMG_Load_RW(in, 1) : nullptr;
     if (!s) return nullptr;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
@@ -36,18 +36,18 @@ SdlImageLoader::~SdlImageLoader() {
 std::optional<eng::Size> SdlImageLoader::probe(const std::filesystem::path& file) {
     // The header is read, and its size held to the limits, before SDL2_image
     // is asked to decode anything: a header may claim any size at all.
-    const eng::FileBytes bytes = eng::readRegularFile(file, eng::kMaxPictureFileBytes);
-    if (!bytes.ok()) return std::nullopt;
-    const std::optional<eng::PictureHeader> header = eng::readPictureHeader(bytes.bytes);
-    if (!header) return std::nullopt;
-    SDL_RWops* in = SDL_RWFromConstMem(bytes.bytes.data(), static_cast<int>(bytes.bytes.size()));
+    const std::optional<eng::PictureBytes> picture = eng::readPicture(file);
+    if (!picture) return std::nullopt;
+    const eng::PictureHeader& header = picture->header;
+    SDL_RWops* in =
+        SDL_RWFromConstMem(picture->bytes.data(), static_cast<int>(picture->bytes.size()));
     SDL_Surface* s = in ? IMG_Load_RW(in, 1) : nullptr;
     if (!s) return std::nullopt;
-    const bool asClaimed = static_cast<uint32_t>(s->w) == header->width &&
-                           static_cast<uint32_t>(s->h) == header->height;
+    const bool asClaimed =
+        static_cast<uint32_t>(s->w) == header.width && static_cast<uint32_t>(s->h) == header.height;
     SDL_FreeSurface(s);
     if (!asClaimed) return std::nullopt;
-    return eng::Size(static_cast<float>(header->width), static_cast<float>(header->height));
+    return eng::Size(static_cast<float>(header.width), static_cast<float>(header.height));
 }
 
 void* SdlImageLoader::load(const std::filesystem::path& file) {

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <system_error>
 
 namespace sdl {
 
@@ -48,13 +47,7 @@ SdlMixerAudioEngine::~SdlMixerAudioEngine() {
 }
 
 std::filesystem::path SdlMixerAudioEngine::find(const std::string& file) const {
-    const std::filesystem::path p(file);
-    if (file.empty() || p.is_absolute() || std::find(p.begin(), p.end(), "..") != p.end())
-        return {};
-    std::error_code ec;
-    for (const auto& candidate : {root_ / "sounds" / p, root_ / p, root_ / "sounds/stand-in" / p})
-        if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
-    return {};
+    return eng::findSoundFile(root_, file);
 }
 
 Mix_Chunk* SdlMixerAudioEngine::chunk(const std::string& file) {

@@ -22,7 +22,7 @@ constexpr int kEmojiStrike = 109;  // the one bitmap size the font carries
 
 }  // namespace
 
-TtfLookText::TtfLookText(std::filesystem::path assetRoot) {
+TtfLookText::TtfLookText(std::filesystem::path assetRoot) : emojiFont_(emojiFont()) {
     if (isRegularFile(assetRoot / "fonts/looks.ttf")) {
         captionFont_ = assetRoot / "fonts/looks.ttf";
     } else {
@@ -51,9 +51,8 @@ eng::RgbaImage TtfLookText::caption(const std::string& utf8, int pixelHeight) {
 
 eng::RgbaImage TtfLookText::symbol(const std::string& utf8, int /*pixelHeight*/) {
     if (!fonts_.ready() || utf8.empty()) return {};
-    const auto file = emojiFont();
-    if (file.empty()) return {};
-    TTF_Font* f = fonts_.open(file, kEmojiStrike);
+    if (emojiFont_.empty()) return {};
+    TTF_Font* f = fonts_.open(emojiFont_, kEmojiStrike);
     if (!f) return {};
     // A glyph the font lacks comes out as an empty box: only colour counts.
     eng::RgbaImage img =

@@ -28,6 +28,7 @@ class TtfLookText : public eng::LookText {
 
   private:
     std::filesystem::path captionFont_;
+    std::filesystem::path emojiFont_;
     TtfFonts fonts_;
 };
 

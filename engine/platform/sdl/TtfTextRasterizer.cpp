@@ -58,12 +58,7 @@ eng::TextBitmap TtfTextRasterizer::rasterize(const std::string& text, const std:
     // Wrapping only at the text's own line breaks.
     SDL_Surface* s =
         TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
-    const eng::RgbaImage rgba = rgbaImageOf(s);
-    out.width = rgba.width;
-    out.height = rgba.height;
-    out.alpha.resize(static_cast<size_t>(out.width) * out.height);
-    for (size_t i = 0; i < out.alpha.size(); ++i) out.alpha[i] = rgba.pixels[i * 4 + 3];
-    return out;
+    return eng::alphaBitmapOf(rgbaImageOf(s));
 }
 
 }  // namespace sdl

@@ -43,13 +43,7 @@ eng::RgbaImage rasterize(const std::string& text, int pixels, eng::TextAlign ali
 eng::TextBitmap CanvasTextRasterizer::rasterize(const std::string& text,
                                                 const std::string& /*fontFile*/, int pixelSize,
                                                 eng::TextAlign align) {
-    const eng::RgbaImage img = web::rasterize(text, pixelSize, align, kRegular);
-    eng::TextBitmap out;
-    out.width = img.width;
-    out.height = img.height;
-    out.alpha.resize(static_cast<size_t>(img.width) * img.height);
-    for (size_t i = 0; i < out.alpha.size(); ++i) out.alpha[i] = img.pixels[i * 4 + 3];
-    return out;
+    return eng::alphaBitmapOf(web::rasterize(text, pixelSize, align, kRegular));
 }
 
 eng::RgbaImage CanvasLookText::caption(const std::string& utf8, int pixelHeight) {

@@ -2,19 +2,10 @@
 
 #include <emscripten/emscripten.h>
 
-#include <algorithm>
-#include <system_error>
-
 namespace web {
 
 std::string WebAudioEngine::find(const std::string& file) const {
-    const std::filesystem::path p(file);
-    if (file.empty() || p.is_absolute() || std::find(p.begin(), p.end(), "..") != p.end())
-        return {};
-    std::error_code ec;
-    for (const auto& candidate : {root_ / "sounds" / p, root_ / p, root_ / "sounds/stand-in" / p})
-        if (std::filesystem::is_regular_file(candidate, ec)) return candidate.string();
-    return {};
+    return eng::findSoundFile(root_, file).string();
 }
 
 void WebAudioEngine::onCall(const eng::AudioCall& call) {

@@ -31,9 +31,8 @@ class GlesImageLoader : public ImageLoader {
     void* loadPixels(const RgbaImage& image) override;
     LookText* lookText() override { return lookText_.get(); }
     float pixelsPerPoint() const override { return pixelsPerPoint_; }
-    // The looks' captions and symbols, and how finely they are painted.
+    // The looks' captions and symbols.
     void setLookText(std::unique_ptr<LookText> text) { lookText_ = std::move(text); }
-    void setPixelsPerPoint(float ppp) { pixelsPerPoint_ = ppp; }
 
   protected:
     // A texture of tightly packed RGBA rows, top row first; null without an upload.

@@ -16,6 +16,11 @@ struct TextBitmap {
     std::vector<uint8_t> alpha;  // width × height, top row first
 };
 
+struct RgbaImage;
+
+// The coverage of text drawn white into an RGBA image: its alpha.
+TextBitmap alphaBitmapOf(const RgbaImage& image);
+
 class TextRasterizer {
   public:
     virtual ~TextRasterizer() = default;
