@@ -18,9 +18,9 @@ using game::testing::ClinicCleaningTest;
 using game::testing::drawnPictures;
 using game::testing::expectAt;
 using game::testing::kInCabinet;
-using game::testing::kMopTip;
 using game::testing::kOverBin;
 using game::testing::played;
+using game::testing::clinic_tips::kMopTip;
 namespace clinic = ClinicCleaning_places;
 using kit::dp;
 
