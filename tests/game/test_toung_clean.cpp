@@ -523,13 +523,16 @@ class ToungCleanToolTest : public ToungCleanTest, public ::testing::WithParamInt
 TEST_P(ToungCleanToolTest, AtHomeItMeetsNothingAndLetGoItFliesHome) {
     const Tool& t = GetParam();
     if (t.playTo) (this->*t.playTo)();
+    const int smellOpacity = tc->smell->opacity();
+    const int creamCount = tc->creamCount;
+    const int killCount = tc->killCount;
     press(t.home);
     move(t.home);
     tick();
     ASSERT_EQ(tc->*t.state, t.held) << t.name;
-    EXPECT_EQ(tc->smell->opacity(), tc->sprayState == 2 ? 0 : 255) << t.name;
-    EXPECT_EQ(tc->creamCount, tc->creamState == 3 ? 4 : 0) << t.name;
-    EXPECT_EQ(tc->killCount, 0) << t.name;
+    EXPECT_EQ(tc->smell->opacity(), smellOpacity) << t.name;
+    EXPECT_EQ(tc->creamCount, creamCount) << t.name;
+    EXPECT_EQ(tc->killCount, killCount) << t.name;
     takeSounds();
     up(t.home);
     tick();
