@@ -47,13 +47,6 @@ class RootCanelTest : public TreatmentTest<root_canel> {
 
     // A tool taken from `from` and held there.
     static void take(Vec2 from) { press(from); }
-    // `moves` move events with the finger at `finger`, a little to and fro.
-    static void rubAt(Vec2 finger, int moves) {
-        for (int m = 0; m < moves; ++m) {
-            move(finger + Vec2{static_cast<float>(m % 2) * 4, 0});
-            tick();
-        }
-    }
     static void release(Vec2 at) {
         up(at);
         tick();

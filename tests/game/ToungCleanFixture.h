@@ -42,13 +42,7 @@ inline Vec2 germPathMiddle(int i) {
 class ToungCleanTest : public TreatmentTest<toung_clean> {
   public:
     // `moves` spraying moves with the spray's tip on the smell.
-    static void spray(int moves) {
-        const Vec2 at = tongue::kTongueMiddle - tongue_tips::kSprayTip;
-        for (int m = 0; m < moves; ++m) {
-            move(at + Vec2{static_cast<float>(m % 2) * 4, 0});
-            tick();
-        }
-    }
+    static void spray(int moves) { rubAt(tongue::kTongueMiddle - tongue_tips::kSprayTip, moves); }
     void sprayAway() {
         press(tongue::kSprayHome);
         spray(245);
