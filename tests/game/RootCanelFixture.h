@@ -4,7 +4,6 @@
 // target, and each rubbing move is one overlapping move event.
 #pragma once
 
-#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,9 +29,6 @@ inline Vec2 fingerFor(Vec2 tipTarget, Vec2 tip) {
 inline constexpr Vec2 kCrown{376.8f, 607.5f};
 inline constexpr Vec2 kMouthDirtMiddle{372.0f, 314.6f};
 
-inline bool at(const eng::Node* node, Vec2 p) {
-    return std::abs(node->position().x - p.x) < 0.01f && std::abs(node->position().y - p.y) < 0.01f;
-}
 class RootCanelTest : public TreatmentTest<root_canel> {
   protected:
     void SetUp() override {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -13,10 +14,17 @@
 
 namespace game::testing {
 
+// How far from a point a node may stand and still count as at it.
+inline constexpr float kAtTolerance = 0.01f;
+
 inline void expectAt(const eng::Node* node, eng::Vec2 p, const std::string& what = "") {
-    constexpr float kNear = 0.01f;
-    EXPECT_NEAR(node->position().x, p.x, kNear) << what;
-    EXPECT_NEAR(node->position().y, p.y, kNear) << what;
+    EXPECT_NEAR(node->position().x, p.x, kAtTolerance) << what;
+    EXPECT_NEAR(node->position().y, p.y, kAtTolerance) << what;
+}
+// The same as a condition, for checks inside a loop or a wait.
+inline bool isAt(const eng::Node* node, eng::Vec2 p) {
+    return std::abs(node->position().x - p.x) < kAtTolerance &&
+           std::abs(node->position().y - p.y) < kAtTolerance;
 }
 
 inline bool played(const std::vector<std::string>& sounds, const std::string& name) {

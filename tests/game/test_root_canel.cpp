@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "RootCanelFixture.h"
+#include "SceneChecks.h"
 #include "core/Input.h"
 #include "core/Sprite.h"
 #include "shell/DesignSpace.h"
 #include "shell/Screens.h"
 
 using namespace eng;
-using game::testing::at;
 using game::testing::expectAt;
 using game::testing::fingerFor;
 using game::testing::kCrown;
