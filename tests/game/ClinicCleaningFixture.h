@@ -40,7 +40,6 @@ class ClinicCleaningTest : public TreatmentTest<ClinicCleaning> {
     void SetUp() override {
         LEVELNO = 7;
         TreatmentTest::SetUp();
-        cc = layer;
         wait(1.7);
     }
 
@@ -172,7 +171,7 @@ class ClinicCleaningTest : public TreatmentTest<ClinicCleaning> {
     }
 
   protected:
-    ClinicCleaning* cc = nullptr;
+    ClinicCleaning*& cc = layer;
 };
 
 }  // namespace game::testing

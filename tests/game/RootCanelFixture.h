@@ -31,16 +31,6 @@ inline constexpr Vec2 kMouthDirtMiddle{372.0f, 314.6f};
 
 class RootCanelTest : public TreatmentTest<root_canel> {
   protected:
-    void SetUp() override {
-        TreatmentTest::SetUp();
-        rc = layer;
-    }
-
-    void startScene(int patient) {
-        TreatmentTest::startScene(patient);
-        rc = layer;
-    }
-
     // A tool taken from `from` and held there.
     static void take(Vec2 from) { press(from); }
     static void release(Vec2 at) {
@@ -109,7 +99,7 @@ class RootCanelTest : public TreatmentTest<root_canel> {
     }
 
   protected:
-    root_canel* rc = nullptr;
+    root_canel*& rc = layer;
 };
 
 }  // namespace game::testing
