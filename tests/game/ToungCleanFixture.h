@@ -72,15 +72,6 @@ class ToungCleanTest : public TreatmentTest<toung_clean> {
         dragTool(tongue::kMagnifierHome, kMagnifierTarget, {});
         wait(3.3);
     }
-    void killAll() {
-        press(tongue::kKillerIconHome);
-        for (int i = 0; i < 3; ++i) {
-            tipTo(germPathMiddle(i), tongue_tips::kKillerTip);
-            wait(1.05);
-        }
-        up(100, 900);
-        wait(2.1);
-    }
     void playToCream() { sprayAway(); }
     void playToInjection() {
         sprayAway();

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -14,7 +13,6 @@
 #include "shell/coin_panal.h"
 
 using namespace eng;
-using game::testing::expectAt;
 using game::testing::fingerFor;
 using game::testing::isAt;
 using game::testing::kCrown;
