@@ -21,11 +21,14 @@ namespace game::testing {
 using eng::Vec2;
 namespace clinic = ClinicCleaning_places;
 
-// Where the finger goes to put each tool's tip on a point.
+// Where the finger goes to put each tool's tip on a point; apart from the
+// other scenes' tips, as the tongue's spray has a tip of its own.
+namespace clinic_tips {
 inline constexpr Vec2 kMopTip{-70, -201};
 inline constexpr Vec2 kWallCleanerTip{-53, 95};
 inline constexpr Vec2 kSprayTip{-91, 56};
 inline constexpr Vec2 kNeedleTip{-76, -77};
+}  // namespace clinic_tips
 // A point over the bin's open top, and one in the cabinet's mouth.
 inline constexpr Vec2 kOverBin{112, 212};
 inline constexpr Vec2 kInCabinet{681, 712};
@@ -37,7 +40,6 @@ class ClinicCleaningTest : public TreatmentTest<ClinicCleaning> {
     void SetUp() override {
         LEVELNO = 7;
         TreatmentTest::SetUp();
-        cc = layer;
         wait(1.7);
     }
 
@@ -98,13 +100,13 @@ class ClinicCleaningTest : public TreatmentTest<ClinicCleaning> {
         wait(2.7);
     }
     void mopFloor() {
-        holdDrag(clinic::kMopHome, clinic::kFloorStainPlaces[0] - kMopTip);
+        holdDrag(clinic::kMopHome, clinic::kFloorStainPlaces[0] - clinic_tips::kMopTip);
         for (Vec2 stain : clinic::kFloorStainPlaces) {
-            move(stain - kMopTip);
+            move(stain - clinic_tips::kMopTip);
             tick();
-            rub(stain - kMopTip, 30);
+            rub(stain - clinic_tips::kMopTip, 30);
         }
-        up(clinic::kFloorStainPlaces[2] - kMopTip);
+        up(clinic::kFloorStainPlaces[2] - clinic_tips::kMopTip);
         wait(2.7);
     }
     void cleanWall() {
@@ -126,9 +128,9 @@ class ClinicCleaningTest : public TreatmentTest<ClinicCleaning> {
         wait(2.7);
     }
     void rinseChair() {
-        holdDrag(clinic::kSpongeArrival, Vec2{270, 220} - kSprayTip);
-        scrubChair(kSprayTip);
-        up(Vec2{270, 880} - kSprayTip);
+        holdDrag(clinic::kSpongeArrival, Vec2{270, 220} - clinic_tips::kSprayTip);
+        scrubChair(clinic_tips::kSprayTip);
+        up(Vec2{270, 880} - clinic_tips::kSprayTip);
         wait(2.7);
     }
     void dryChair() {
@@ -140,7 +142,7 @@ class ClinicCleaningTest : public TreatmentTest<ClinicCleaning> {
     // Cut i (0-based): the needle goes up beside the chair, then across to
     // the cut, past no other; the finger is lifted there.
     static void sew(int i) {
-        const Vec2 finger = clinic::kCutPlaces[i] - kNeedleTip;
+        const Vec2 finger = clinic::kCutPlaces[i] - clinic_tips::kNeedleTip;
         holdDrag(clinic::kTowelHome, {kBesideChairX, finger.y});
         glide({kBesideChairX, finger.y}, finger, 6);
         up(finger);
@@ -169,7 +171,7 @@ class ClinicCleaningTest : public TreatmentTest<ClinicCleaning> {
     }
 
   protected:
-    ClinicCleaning* cc = nullptr;
+    ClinicCleaning*& cc = layer;
 };
 
 }  // namespace game::testing

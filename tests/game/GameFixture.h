@@ -122,6 +122,14 @@ class GameTest : public ::testing::Test {
         tap(p.x, p.y);
         tick();
     }
+    // `moves` move events with the finger at `finger`, every other one 4
+    // points to the right, a tick apart: a tool rubbed on one spot.
+    static void rubAt(eng::Vec2 finger, int moves) {
+        for (int m = 0; m < moves; ++m) {
+            move(finger + eng::Vec2{static_cast<float>(m % 2) * 4, 0});
+            tick();
+        }
+    }
     static void back() {
         eng::Director::instance().key(eng::KeyCode::Back, true);
         eng::Director::instance().key(eng::KeyCode::Back, false);

@@ -141,12 +141,7 @@ class Level4Test : public GameTest {
         wait(0.5);
     }
     // `moves` strokes of the held tool with its tip at `target`.
-    static void rub(Vec2 target, Vec2 tip, int moves) {
-        for (int m = 0; m < moves; ++m) {
-            move(target - tip + Vec2{static_cast<float>(m % 2) * 4, 0});
-            tick();
-        }
-    }
+    static void rub(Vec2 target, Vec2 tip, int moves) { rubAt(target - tip, moves); }
     static constexpr Vec2 kStain{376.8f, 420.1f};
     static constexpr Vec2 kCoating{384.0f, 393.9f};
     static constexpr Vec2 kMouthwashTarget{373.2f, 436.3f};

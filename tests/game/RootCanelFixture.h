@@ -4,7 +4,6 @@
 // target, and each rubbing move is one overlapping move event.
 #pragma once
 
-#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,30 +29,10 @@ inline Vec2 fingerFor(Vec2 tipTarget, Vec2 tip) {
 inline constexpr Vec2 kCrown{376.8f, 607.5f};
 inline constexpr Vec2 kMouthDirtMiddle{372.0f, 314.6f};
 
-inline bool at(const eng::Node* node, Vec2 p) {
-    return std::abs(node->position().x - p.x) < 0.01f && std::abs(node->position().y - p.y) < 0.01f;
-}
 class RootCanelTest : public TreatmentTest<root_canel> {
   protected:
-    void SetUp() override {
-        TreatmentTest::SetUp();
-        rc = layer;
-    }
-
-    void startScene(int patient) {
-        TreatmentTest::startScene(patient);
-        rc = layer;
-    }
-
     // A tool taken from `from` and held there.
     static void take(Vec2 from) { press(from); }
-    // `moves` move events with the finger at `finger`, a little to and fro.
-    static void rubAt(Vec2 finger, int moves) {
-        for (int m = 0; m < moves; ++m) {
-            move(finger + Vec2{static_cast<float>(m % 2) * 4, 0});
-            tick();
-        }
-    }
     static void release(Vec2 at) {
         up(at);
         tick();
@@ -120,7 +99,7 @@ class RootCanelTest : public TreatmentTest<root_canel> {
     }
 
   protected:
-    root_canel* rc = nullptr;
+    root_canel*& rc = layer;
 };
 
 }  // namespace game::testing

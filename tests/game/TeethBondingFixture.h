@@ -65,11 +65,7 @@ class TeethBondingTest : public TreatmentTest<teeth_bonding> {
     }
     // `moves` scrubbing moves with the brush tip on zone i (0-based).
     static void scrub(int zone, int moves) {
-        const Vec2 at = places::kBrushingZones[zone] - kBrushTip;
-        for (int m = 0; m < moves; ++m) {
-            move(at + Vec2{static_cast<float>(m % 2) * 4, 0});
-            tick();
-        }
+        rubAt(places::kBrushingZones[zone] - kBrushTip, moves);
     }
     void brushAll() {
         takeBrush();

@@ -32,12 +32,7 @@ class TonsilViewTest : public TreatmentTest<TonsilView> {
     static void takeThumb() { press(tonsil_places::kSlot); }
     static void useTool(Vec2 target, Vec2 tip) { dragTool(tonsil_places::kSlot, target, tip); }
     // `moves` rubbing moves with the tip on `target`.
-    static void rub(Vec2 target, Vec2 tip, int moves) {
-        for (int m = 0; m < moves; ++m) {
-            move(target - tip + Vec2{static_cast<float>(m % 2) * 4, 0});
-            tick();
-        }
-    }
+    static void rub(Vec2 target, Vec2 tip, int moves) { rubAt(target - tip, moves); }
 
   public:
     // The steps, each played to its end and waited out until the next thumb

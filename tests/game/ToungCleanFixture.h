@@ -22,11 +22,14 @@ namespace game::testing {
 using eng::Vec2;
 namespace tongue = toung_clean_places;
 
-// The tips of the dragged tools, from the finger, in design points.
+// The tips of the dragged tools, from the finger, in design points; apart
+// from the other scenes' tips, as the clinic's spray has a tip of its own.
+namespace tongue_tips {
 inline constexpr Vec2 kSprayTip{-10, 80};
 inline constexpr Vec2 kCreamTip{-30, -70};
 inline constexpr Vec2 kInjectionTip{-70, 40};
 inline constexpr Vec2 kKillerTip{-100, 70};
+}  // namespace tongue_tips
 // Where the magnifier must be held: one of the two points on the tongue.
 inline constexpr Vec2 kMagnifierTarget{398.4f, 475.0f};
 
@@ -39,22 +42,16 @@ inline Vec2 germPathMiddle(int i) {
 class ToungCleanTest : public TreatmentTest<toung_clean> {
   public:
     // `moves` spraying moves with the spray's tip on the smell.
-    static void spray(int moves) {
-        const Vec2 at = tongue::kTongueMiddle - kSprayTip;
-        for (int m = 0; m < moves; ++m) {
-            move(at + Vec2{static_cast<float>(m % 2) * 4, 0});
-            tick();
-        }
-    }
+    static void spray(int moves) { rubAt(tongue::kTongueMiddle - tongue_tips::kSprayTip, moves); }
     void sprayAway() {
         press(tongue::kSprayHome);
         spray(245);
-        up(tongue::kTongueMiddle - kSprayTip);
+        up(tongue::kTongueMiddle - tongue_tips::kSprayTip);
         wait(1.3);
     }
     // The tube's tip on pimple i (0-based), then the second of creaming.
     static void creamPimple(int i) {
-        tipTo(tongue::kPimplePlaces[i], kCreamTip);
+        tipTo(tongue::kPimplePlaces[i], tongue_tips::kCreamTip);
         wait(1.05);
     }
     void creamAll() {
@@ -64,7 +61,7 @@ class ToungCleanTest : public TreatmentTest<toung_clean> {
         wait(3.8);
     }
     void placeInjection() {
-        dragTool(tongue::kInjectionHome, tongue::kTonsilPlace, kInjectionTip);
+        dragTool(tongue::kInjectionHome, tongue::kTonsilPlace, tongue_tips::kInjectionTip);
         wait(0.4);
     }
     void pushInjection() {
@@ -74,15 +71,6 @@ class ToungCleanTest : public TreatmentTest<toung_clean> {
     void findGerms() {
         dragTool(tongue::kMagnifierHome, kMagnifierTarget, {});
         wait(3.3);
-    }
-    void killAll() {
-        press(tongue::kKillerIconHome);
-        for (int i = 0; i < 3; ++i) {
-            tipTo(germPathMiddle(i), kKillerTip);
-            wait(1.05);
-        }
-        up(100, 900);
-        wait(2.1);
     }
     void playToCream() { sprayAway(); }
     void playToInjection() {

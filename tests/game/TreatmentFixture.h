@@ -32,11 +32,6 @@ class TreatmentTest : public GameTest {
         start(std::move(scene));
     }
 
-    using GameTest::tap;
-    static void tap(eng::Vec2 p) {
-        GameTest::tap(p.x, p.y);
-        tick();
-    }
     static void press(eng::Vec2 p) {
         down(p);
         tick();

@@ -14,29 +14,17 @@
 #include "shell/coin_panal.h"
 
 using namespace eng;
+using game::testing::append;
 using game::testing::ClinicCleaningTest;
 using game::testing::drawnPictures;
 using game::testing::expectAt;
 using game::testing::kInCabinet;
-using game::testing::kMopTip;
 using game::testing::kOverBin;
+using game::testing::numbered;
 using game::testing::played;
+using game::testing::clinic_tips::kMopTip;
 namespace clinic = ClinicCleaning_places;
 using kit::dp;
-
-namespace {
-
-std::vector<std::string> numbered(const std::string& pattern, int n) {
-    std::vector<std::string> out;
-    for (int i = 1; i <= n; ++i) out.push_back(kit::numbered(pattern.c_str(), i));
-    return out;
-}
-
-void append(std::vector<std::string>& to, const std::vector<std::string>& more) {
-    to.insert(to.end(), more.begin(), more.end());
-}
-
-}  // namespace
 
 TEST_F(ClinicCleaningTest, LevelSevenOpensThisScene) {
     auto scene = createLevelScene(7);
@@ -47,23 +35,23 @@ TEST_F(ClinicCleaningTest, LevelSevenOpensThisScene) {
 TEST_F(ClinicCleaningTest, ElementsAreDrawnInTheOrderOfTheTable) {
     // The frame's two off-screen buttons stand at z 10, out of this list.
     std::vector<std::string> expected = {"dentist_room_cleaning_bg.png"};
-    append(expected, numbered("tool%d_use.png", 4));
+    append(expected, numbered("tool", "_use.png", 4));
     expected.push_back("chair_default.png");
     for (int i = 1; i <= 3; ++i)
         append(expected, {kit::numbered("Cut-%d.png", i), kit::numbered("stich-%d.png", i),
                           kit::numbered("wall_dirt%d.png", i)});
     expected.push_back("Chair-Dirt.png");
-    append(expected, numbered("floor-dirt%d.png", 3));
-    append(expected, numbered("tool%d_thumb.png", 4));
+    append(expected, numbered("floor-dirt", ".png", 3));
+    append(expected, numbered("tool", "_thumb.png", 4));
     expected.push_back("dustbin_down.png");
-    append(expected, numbered("garbage_%d.png", 10));
+    append(expected, numbered("garbage_", ".png", 10));
     append(expected,
            {"dustbin_up.png", "wall_dust_cleaner.png", "floor-mop.png", "garbage_10.png"});
     append(expected, std::vector<std::string>(40, "Sponge_bubble.png"));
     append(expected, std::vector<std::string>(20, "shower_water.png"));
     append(expected, {"sponge_use.png", "Shower.png", "Towel.png", "needle_use.png",
                       "progress-panel-1.png", "pointer_hand.png", "side-panel.png"});
-    append(expected, numbered("chair_%d_thumb.png", 5));
+    append(expected, numbered("chair_", "_thumb.png", 5));
     EXPECT_EQ(drawnPictures(*cc), expected);
     EXPECT_EQ(cc->progressBar->localZOrder(), 10);
     EXPECT_EQ(cc->moreButton->localZOrder(), 10);

@@ -19,10 +19,10 @@ using namespace eng;
 using game::testing::ClinicCleaningTest;
 using game::testing::expectAt;
 using game::testing::kBesideChairX;
-using game::testing::kSprayTip;
 using game::testing::played;
 using game::testing::runningLayer;
 using game::testing::worldCentre;
+using game::testing::clinic_tips::kSprayTip;
 namespace clinic = ClinicCleaning_places;
 using kit::dp;
 
@@ -111,6 +111,14 @@ TEST_F(ClinicCleaningTest, TheBarIsEmptyWhenEachRinseToolComesAndFullWhenItsStep
     wait(2.7);
     EXPECT_EQ(cc->needle->tag(), 1);
     expectAt(cc->progressBar, clinic::kProgressAway);
+}
+
+// The fixture's spray tip is the shower's own and not the tongue spray's,
+// which has the same name in its fixture.
+TEST_F(ClinicCleaningTest, TheSprayTipOfTheTestsIsWhereTheShowerSprays) {
+    playToShower();
+    holdDrag(clinic::kSpongeArrival, kLoneBubble - kSprayTip, 1);
+    expectAt(cc->waterSpray, kLoneBubble);
 }
 
 TEST_F(ClinicCleaningTest, TheWaterShowsOnlyAsTheSoapGoes) {
@@ -259,7 +267,8 @@ TEST_P(SewingOrderTest, TheNeedleIsOffScreenAtTheChairChoiceAndStaysThere) {
                 move({kBesideChairX, 300.0f + static_cast<float>(i % 20) * 10});
                 tick();
             }
-            const Vec2 finger = clinic::kCutPlaces[order[k]] - game::testing::kNeedleTip;
+            const Vec2 finger =
+                clinic::kCutPlaces[order[k]] - game::testing::clinic_tips::kNeedleTip;
             glide({kBesideChairX, 490}, {kBesideChairX, finger.y}, 10);
             glide({kBesideChairX, finger.y}, finger, 6);
             up(finger);

@@ -17,6 +17,7 @@
 using namespace eng;
 using game::testing::drawnPictures;
 using game::testing::expectAt;
+using game::testing::numbered;
 using game::testing::TonsilViewTest;
 namespace places = TonsilView_places;
 using game::testing::tonsil_tips::kCream;
@@ -29,12 +30,6 @@ using game::testing::tonsil_tips::kTonsilPlaces;
 namespace {
 
 constexpr float kNear = 0.01f;
-
-std::vector<std::string> numbered(const std::string& before, const std::string& after, int n) {
-    std::vector<std::string> out;
-    for (int i = 1; i <= n; ++i) out.push_back(before + std::to_string(i) + after);
-    return out;
-}
 
 }  // namespace
 

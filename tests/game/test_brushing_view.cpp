@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Level4Fixture.h"
+#include "SceneChecks.h"
 
 using namespace eng;
 using namespace game::testing;
@@ -28,10 +29,6 @@ class BrushingViewTest : public Level4Test {
     brushing_view* bv = nullptr;
 };
 
-bool near(Vec2 a, Vec2 b) {
-    return std::abs(a.x - b.x) < 0.01f && std::abs(a.y - b.y) < 0.01f;
-}
-
 }  // namespace
 
 TEST_F(BrushingViewTest, EachPatientHasTheirOwnEyes) {
@@ -50,7 +47,7 @@ TEST_F(BrushingViewTest, EachPatientHasTheirOwnEyes) {
         tick();
         auto* fresh = runningLayer<brushing_view>();
         ASSERT_NE(fresh, nullptr);
-        EXPECT_TRUE(near(fresh->face.eyeWhites->position(), c.eyeWhites)) << c.patient;
+        EXPECT_TRUE(isAt(fresh->face.eyeWhites, c.eyeWhites)) << c.patient;
         EXPECT_EQ(fresh->face.body->picture(), c.body);
     }
     EXPECT_TRUE(missingNames().empty());
@@ -88,7 +85,7 @@ TEST_F(BrushingViewTest, LiftingTheFingerWhileTheRemoverWorksChangesNothing) {
     tick();
     EXPECT_EQ(bv->removerState, 2);
     EXPECT_EQ(count(takeSounds(), "return_tool.mp3"), 0);
-    EXPECT_TRUE(near(bv->remover->position(), places::kObjectWorkSpots[2]));
+    EXPECT_TRUE(isAt(bv->remover, places::kObjectWorkSpots[2]));
     wait(3.6);
     EXPECT_EQ(bv->removerState, 0);
     EXPECT_FALSE(bv->remover->isVisible());

@@ -6,31 +6,19 @@
 #include <vector>
 
 #include "RootCanelFixture.h"
+#include "SceneChecks.h"
 #include "core/Input.h"
 #include "core/Sprite.h"
 #include "shell/DesignSpace.h"
 #include "shell/Screens.h"
 
 using namespace eng;
-using game::testing::at;
+using game::testing::drawnPictures;
 using game::testing::expectAt;
 using game::testing::fingerFor;
 using game::testing::kCrown;
 using game::testing::RootCanelTest;
 namespace places = root_canel_places;
-
-namespace {
-
-// The pictures of the layer's own sprites at z, in the order they were added.
-std::vector<std::string> picturesAtZ(const Node& layer, int z) {
-    std::vector<std::string> out;
-    for (Node* child : layer.children())
-        if (auto* s = dynamic_cast<Sprite*>(child); s && child->localZOrder() == z)
-            out.push_back(s->picture());
-    return out;
-}
-
-}  // namespace
 
 TEST_F(RootCanelTest, LevelThreeOpensThisScene) {
     auto scene = createLevelScene(3);
@@ -72,15 +60,15 @@ TEST_F(RootCanelTest, ElementsAreDrawnInTheOrderOfTheLayoutAndNoneIsMissing) {
                                            "root_Germs-2.png",
                                            "root_Germs-3.png",
                                            "root_Germs-4.png"};
-    EXPECT_EQ(picturesAtZ(*rc, 0), flat);
+    EXPECT_EQ(drawnPictures(*rc, 0), flat);
     const std::vector<std::string> tools = {
         "Plate.png",       "drill-Penal.png",  "Drill-Use.png",  "Removar_Penal.png",
         "Removar-Use.png", "Torche_Penal.png", "Torche_Use.png", "Target.png",
         "Spray_Penal.png", "Spray_Penal.png"};
-    EXPECT_EQ(picturesAtZ(*rc, 2), tools);
-    EXPECT_EQ(picturesAtZ(*rc, 5), std::vector<std::string>{"CloseNormal.png"});
-    EXPECT_EQ(picturesAtZ(*rc, 10), std::vector<std::string>{"More.png"});
-    EXPECT_EQ(picturesAtZ(*rc, 50), std::vector<std::string>{"Handpuppy.png"});
+    EXPECT_EQ(drawnPictures(*rc, 2), tools);
+    EXPECT_EQ(drawnPictures(*rc, 5), std::vector<std::string>{"CloseNormal.png"});
+    EXPECT_EQ(drawnPictures(*rc, 10), std::vector<std::string>{"More.png"});
+    EXPECT_EQ(drawnPictures(*rc, 50), std::vector<std::string>{"Handpuppy.png"});
     EXPECT_TRUE(missingNames().empty());
 }
 

@@ -3,19 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cmath>
 #include <string>
 #include <vector>
 
 #include "RootCanelFixture.h"
+#include "SceneChecks.h"
 #include "core/Input.h"
 #include "core/Sprite.h"
 #include "shell/coin_panal.h"
 
 using namespace eng;
-using game::testing::at;
-using game::testing::expectAt;
 using game::testing::fingerFor;
+using game::testing::isAt;
 using game::testing::kCrown;
 using game::testing::RootCanelTest;
 namespace places = root_canel_places;
@@ -41,10 +40,10 @@ TEST_F(RootCanelTorchTest, TheFirstTouchOfTheToothShinesFromAFixedPlaceWhateverT
     rubAt(fingerFor(kCrown, places::kTorchTip), 1);
     EXPECT_EQ(rc->torchState, 2);
     EXPECT_FALSE(audio_->isEffectPaused(id));
-    EXPECT_TRUE(at(rc->torch, places::kTorchShining));
+    EXPECT_TRUE(isAt(rc->torch, places::kTorchShining));
     rubAt({100, 100}, 3);
     release({100, 100});
-    EXPECT_TRUE(at(rc->torch, places::kTorchShining));
+    EXPECT_TRUE(isAt(rc->torch, places::kTorchShining));
     EXPECT_EQ(count(takeSounds(), "return_tool.mp3"), 0);
     // The light runs by itself for 4 s.
     wait(3.8);
@@ -55,7 +54,7 @@ TEST_F(RootCanelTorchTest, TheFirstTouchOfTheToothShinesFromAFixedPlaceWhateverT
     EXPECT_EQ(rc->toothStages[2]->opacity(), 0);
     EXPECT_EQ(rc->toothStages[3]->opacity(), 255);
     wait(3.6);
-    EXPECT_TRUE(at(rc->target, places::kTrayHome));
+    EXPECT_TRUE(isAt(rc->target, places::kTrayHome));
     EXPECT_EQ(rc->targetState, 0);
     EXPECT_EQ(rc->busy, 0);
 }
@@ -69,7 +68,7 @@ TEST_F(RootCanelTorchTest, LetGoShortOfTheToothItGoesHome) {
     EXPECT_EQ(count(takeSounds(), "return_tool.mp3"), 1);
     EXPECT_TRUE(rc->isScheduled("callhandpointer"));
     wait(0.6);
-    EXPECT_TRUE(at(rc->torch, places::kTorchHome));
+    EXPECT_TRUE(isAt(rc->torch, places::kTorchHome));
     EXPECT_EQ(rc->toothStages[3]->opacity(), 0);
 }
 
@@ -105,7 +104,7 @@ class RootCanelGermTest : public RootCanelTest {
 TEST_F(RootCanelGermTest, TheTapThatTakesTheTargetLeavesItInTheMiddle) {
     tap(places::kTrayHome);
     EXPECT_EQ(rc->targetState, 1);
-    EXPECT_TRUE(at(rc->target, places::kPopUpCentre));
+    EXPECT_TRUE(isAt(rc->target, places::kPopUpCentre));
     EXPECT_NEAR(rc->target->scale(), 1, 1e-6);
     for (const Sprite* germ : rc->germs) {
         EXPECT_TRUE(germ->isVisible());
@@ -115,7 +114,7 @@ TEST_F(RootCanelGermTest, TheTapThatTakesTheTargetLeavesItInTheMiddle) {
     EXPECT_EQ(rc->busy, 1);
     wait(0.5);
     EXPECT_EQ(rc->busy, 0);
-    EXPECT_TRUE(at(rc->target, places::kPopUpCentre));
+    EXPECT_TRUE(isAt(rc->target, places::kPopUpCentre));
     // The germs wander: first to their second point, a second after they start.
     wait(0.6);
     const Vec2 germ = rc->germs[0]->position();
@@ -126,7 +125,7 @@ TEST_F(RootCanelGermTest, TheTapThatTakesTheTargetLeavesItInTheMiddle) {
 TEST_F(RootCanelGermTest, ATapOnNoGermOnlyMovesTheTarget) {
     takeTarget();
     tap({384, 250});
-    EXPECT_TRUE(at(rc->target, {384, 250}));
+    EXPECT_TRUE(isAt(rc->target, {384, 250}));
     EXPECT_EQ(rc->germCount, 0);
     EXPECT_EQ(rc->targetState, 1);
     EXPECT_EQ(rc->busy, 0);
@@ -181,7 +180,7 @@ TEST_F(RootCanelGermTest, TwoGermsUnderOneTapBothDieWithOneCloseOfThePopUp) {
     EXPECT_EQ(popupCloses(), 1);
     EXPECT_EQ(rc->germCount, 5);
     EXPECT_EQ(rc->sprayState, 0);
-    EXPECT_TRUE(at(rc->spray, places::kSprayHome));
+    EXPECT_TRUE(isAt(rc->spray, places::kSprayHome));
 }
 
 // The closing holds the scene until the spray lies on its tray: taps while
@@ -205,8 +204,8 @@ TEST_F(RootCanelGermTest, TapsDuringTheCloseNeitherCloseItTwiceNorBreakTheSpray)
     EXPECT_EQ(rc->sprayState, 0);
     EXPECT_TRUE(rc->sprayTray->isVisible());
     wait(0.5);
-    EXPECT_TRUE(at(rc->spray, places::kSprayHome));
-    EXPECT_TRUE(at(rc->sprayTray, places::kSprayHome));
+    EXPECT_TRUE(isAt(rc->spray, places::kSprayHome));
+    EXPECT_TRUE(isAt(rc->sprayTray, places::kSprayHome));
     EXPECT_EQ(rc->busy, 0);
     // Now the spray is taken from where it lies.
     take(places::kSprayHome);
@@ -253,7 +252,7 @@ TEST_F(RootCanelEndTest, TheCelebrationBringsNext2Point5SecondsAfterTheLastSpray
     EXPECT_EQ(count(sounds, "cheer.mp3"), 1);
     EXPECT_NE(rc->lastParticle("effect_juqing01_star01.plist"), nullptr);
     ASSERT_NE(coinPanal_root_canel, nullptr);
-    EXPECT_TRUE(at(coinPanal_root_canel->nextButton(), {360, 963}));
+    EXPECT_TRUE(isAt(coinPanal_root_canel->nextButton(), {360, 963}));
     EXPECT_TRUE(missingNames().empty());
 }
 
@@ -302,7 +301,7 @@ TEST_P(RootCanelPlayThroughTest, EveryStepLeadsToTheNextButton) {
     rubAt(fingerFor(game::testing::kMouthDirtMiddle, places::kSprayTip), 245);
     release({100, 900});
     wait(3.0);
-    EXPECT_TRUE(at(coinPanal_root_canel->nextButton(), {360, 963}));
+    EXPECT_TRUE(isAt(coinPanal_root_canel->nextButton(), {360, 963}));
     EXPECT_EQ(rc->face.body->picture(),
               "ch_" + std::to_string(GetParam()) + "_brushing_Character.png");
     EXPECT_TRUE(missingNames().empty());

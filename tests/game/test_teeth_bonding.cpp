@@ -14,8 +14,10 @@
 #include "shell/Screens.h"
 
 using namespace eng;
+using game::testing::append;
 using game::testing::drawnPictures;
 using game::testing::expectAt;
+using game::testing::numbered;
 using game::testing::played;
 using game::testing::TeethBondingTest;
 namespace places = teeth_bonding_places;
@@ -23,16 +25,6 @@ namespace places = teeth_bonding_places;
 namespace {
 
 constexpr float kNear = 0.01f;
-
-std::vector<std::string> numbered(const std::string& before, const std::string& after, int n) {
-    std::vector<std::string> out;
-    for (int i = 1; i <= n; ++i) out.push_back(before + std::to_string(i) + after);
-    return out;
-}
-
-void append(std::vector<std::string>& to, const std::vector<std::string>& more) {
-    to.insert(to.end(), more.begin(), more.end());
-}
 
 }  // namespace
 

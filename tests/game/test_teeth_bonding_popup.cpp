@@ -7,21 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "SceneChecks.h"
 #include "TeethBondingFixture.h"
 #include "core/ParticleSystem.h"
 #include "shell/coin_panal.h"
 
 using namespace eng;
+using game::testing::isAt;
 using game::testing::TeethBondingTest;
 namespace places = teeth_bonding_places;
 
 namespace {
-
-constexpr float kNear = 0.01f;
-
-bool at(const Node* node, Vec2 p) {
-    return std::abs(node->position().x - p.x) < kNear && std::abs(node->position().y - p.y) < kNear;
-}
 
 class PopUpTest : public TeethBondingTest {
   protected:
@@ -40,14 +36,14 @@ TEST_F(PopUpTest, ATapOnAToothToPullOpensThePopUp) {
     EXPECT_TRUE(tb->popupBackdrop->isVisible());
     EXPECT_EQ(tb->popupMouth->scale(), 1);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_TRUE(at(tb->popupTeeth[i], places::kPopUpTeethPlaces[i]));
-        EXPECT_TRUE(at(tb->bloodSpots[i], places::kBloodSpotPlaces[i]));
-        EXPECT_TRUE(at(tb->newTeeth[i], places::kPopUpTeethPlaces[i]));
+        EXPECT_TRUE(isAt(tb->popupTeeth[i], places::kPopUpTeethPlaces[i]));
+        EXPECT_TRUE(isAt(tb->bloodSpots[i], places::kBloodSpotPlaces[i]));
+        EXPECT_TRUE(isAt(tb->newTeeth[i], places::kPopUpTeethPlaces[i]));
         EXPECT_FALSE(tb->newTeeth[i]->isVisible());
         EXPECT_FALSE(tb->cottons[i]->isVisible());
     }
-    EXPECT_TRUE(at(tb->pluckerTray, places::kPluckerTrayHome));
-    EXPECT_TRUE(at(tb->secondPlate, places::kSecondPlateHome));
+    EXPECT_TRUE(isAt(tb->pluckerTray, places::kPluckerTrayHome));
+    EXPECT_TRUE(isAt(tb->secondPlate, places::kSecondPlateHome));
 }
 
 // Teeth may be pulled in any order; the plucker sways again after the first
@@ -66,15 +62,15 @@ TEST_P(PullOrderTest, TeethComeOutInAnyOrder) {
         wait(3.2);
         // Swaying takes the plucker away from its ready place; after the last
         // pull it goes back to its tray instead.
-        const bool swaying = tb->plucker->isVisible() && !at(tb->plucker, places::kPluckerReady);
+        const bool swaying = tb->plucker->isVisible() && !isAt(tb->plucker, places::kPluckerReady);
         EXPECT_EQ(swaying, pulls < 3) << "pull " << pulls;
     }
     EXPECT_EQ(tb->pluckerState, 4);
     wait(2.4);
     EXPECT_FALSE(tb->plucker->isVisible());
-    EXPECT_TRUE(at(tb->plucker, {1500, 56.8f}));
+    EXPECT_TRUE(isAt(tb->plucker, {1500, 56.8f}));
     EXPECT_EQ(tb->plucker->numberOfRunningActions(), 0);
-    EXPECT_TRUE(at(tb->cottonTray, places::kCottonTrayHome));
+    EXPECT_TRUE(isAt(tb->cottonTray, places::kCottonTrayHome));
     EXPECT_EQ(tb->cottonState, 0);
 }
 
@@ -166,8 +162,8 @@ TEST_F(PopUpTest, TheLastCottonsSwitchToThreeWinsTheSameFrameReturnToZero) {
     EXPECT_EQ(tb->cottonState, 3);
     wait(3.0);
     EXPECT_EQ(tb->cottonState, 3);
-    EXPECT_TRUE(at(tb->thumbnails[0], places::kThumbnailHome));
-    EXPECT_TRUE(at(tb->cottonTray, {1500, 63.1f}));
+    EXPECT_TRUE(isAt(tb->thumbnails[0], places::kThumbnailHome));
+    EXPECT_TRUE(isAt(tb->cottonTray, {1500, 63.1f}));
 }
 
 class NewTeethTest : public PopUpTest {
@@ -185,14 +181,14 @@ TEST_F(NewTeethTest, NewTeethGoInStrictlyOneTwoThree) {
     takeAndMove(places::kThumbnailHome, places::kPopUpTeethPlaces[1], {});
     EXPECT_EQ(tb->cottonState, 4);
     EXPECT_TRUE(tb->targetRing->isVisible());
-    EXPECT_TRUE(at(tb->targetRing, places::kPopUpTeethPlaces[0]));
+    EXPECT_TRUE(isAt(tb->targetRing, places::kPopUpTeethPlaces[0]));
     for (const Sprite* tooth : tb->newTeeth) EXPECT_FALSE(tooth->isVisible());
     up(100, 900);
     tick();
     EXPECT_EQ(tb->cottonState, 3);
     EXPECT_FALSE(tb->targetRing->isVisible());
     wait(0.6);
-    EXPECT_TRUE(at(tb->thumbnails[0], places::kThumbnailHome));
+    EXPECT_TRUE(isAt(tb->thumbnails[0], places::kThumbnailHome));
 
     for (int k = 0; k < 3; ++k) {
         EXPECT_EQ(tb->cottonState, 2 * k + 3);
@@ -260,7 +256,7 @@ TEST_F(NewTeethTest, ThePopUpClosesAndTheCelebrationBringsNext) {
     EXPECT_NE(tb->lastParticle("okicon.plist"), nullptr);
     EXPECT_NE(tb->lastParticle("effect_juqing01_star01.plist"), nullptr);
     wait(1.0);
-    EXPECT_TRUE(at(coinPanal_teeth_bonding->nextButton(), {360, 963}));
+    EXPECT_TRUE(isAt(coinPanal_teeth_bonding->nextButton(), {360, 963}));
     EXPECT_TRUE(missingNames().empty());
 }
 
@@ -282,7 +278,7 @@ TEST_P(PlayThroughTest, EveryStepLeadsToTheNextButton) {
     const std::vector<std::string> sounds = takeSounds();
     EXPECT_EQ(count(sounds, "popup_close.mp3"), 1);
     EXPECT_EQ(count(sounds, "cheer.mp3"), 1);
-    EXPECT_TRUE(at(coinPanal_teeth_bonding->nextButton(), {360, 963}));
+    EXPECT_TRUE(isAt(coinPanal_teeth_bonding->nextButton(), {360, 963}));
     EXPECT_EQ(tb->face.body->picture(),
               "ch_" + std::to_string(GetParam()) + "_brushing_Character.png");
     EXPECT_TRUE(missingNames().empty());

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Level4Fixture.h"
+#include "SceneChecks.h"
 #include "core/Random.h"
 #include "scenes/SceneKit.h"
 #include "shell/Screens.h"
@@ -48,10 +49,6 @@ class ToothPasteMakingTest : public Level4Test {
     tooth_paste_making* tpm = nullptr;
 };
 
-bool near(Vec2 a, Vec2 b) {
-    return std::abs(a.x - b.x) < 0.01f && std::abs(a.y - b.y) < 0.01f;
-}
-
 }  // namespace
 
 TEST_F(ToothPasteMakingTest, LevelFourOpensThisScene) {
@@ -79,8 +76,7 @@ TEST_F(ToothPasteMakingTest, EveryRecipeComesFromTheSeededSourceAndMarksOnlyItsI
             EXPECT_EQ(fresh->ingredients[k - 1]->opacity(), wanted ? 254 : 255) << k;
         }
         for (int i = 0; i < 3; ++i)
-            EXPECT_TRUE(near(fresh->recipePictures[in[i] - 1]->position(),
-                             kit::dp(places::kRecipeSlots[i])));
+            EXPECT_TRUE(isAt(fresh->recipePictures[in[i] - 1], kit::dp(places::kRecipeSlots[i])));
     }
     EXPECT_EQ(seen.size(), 5u);
 }
@@ -113,7 +109,7 @@ TEST_F(ToothPasteMakingTest, AWrongIngredientAnswersOnlyWithItsVoice) {
     ASSERT_EQ(sounds.size(), 1u);
     EXPECT_TRUE(sounds[0] == "Noo.mp3" || sounds[0] == "Oho.mp3" || sounds[0] == "no.mp3");
     Sprite* s = tpm->ingredients[wrong - 1];
-    EXPECT_TRUE(near(s->position(), shelf(wrong)));
+    EXPECT_TRUE(isAt(s, shelf(wrong)));
     EXPECT_EQ(s->opacity(), 255);
     EXPECT_EQ(tpm->mixState, 0);
     EXPECT_EQ(tpm->ingredientCount, 0);
@@ -129,7 +125,7 @@ TEST_F(ToothPasteMakingTest, AnIngredientLetGoShortOfTheMixerFliesHomeToBeTakenA
     EXPECT_EQ(tpm->ingredients[k - 1]->opacity(), 254);
     EXPECT_EQ(tpm->mixerLid->rotation(), 0);
     wait(0.6);
-    EXPECT_TRUE(near(tpm->ingredients[k - 1]->position(), shelf(k)));
+    EXPECT_TRUE(isAt(tpm->ingredients[k - 1], shelf(k)));
     EXPECT_EQ(tpm->ingredients[k - 1]->localZOrder(), 0);
     EXPECT_EQ(tpm->ingredientCount, 0);
     addIngredient(k);
@@ -139,7 +135,7 @@ TEST_F(ToothPasteMakingTest, AnIngredientLetGoShortOfTheMixerFliesHomeToBeTakenA
 TEST_F(ToothPasteMakingTest, AnAddedIngredientTakesNoTouch) {
     const int liquid = liquidOfRecipe();
     addIngredient(liquid);
-    ASSERT_TRUE(near(tpm->ingredients[liquid - 1]->position(), shelf(liquid)));
+    ASSERT_TRUE(isAt(tpm->ingredients[liquid - 1], shelf(liquid)));
     EXPECT_EQ(tpm->ingredients[liquid - 1]->opacity(), 253);
     EXPECT_EQ(tpm->recipePictures[liquid - 1]->opacity(), 150);
     takeSounds();
@@ -162,7 +158,7 @@ TEST_F(ToothPasteMakingTest, ALiquidDripsThreeDropsAndComesBackSixSecondsLater) 
     EXPECT_EQ(tpm->mixState, 0);
     EXPECT_EQ(tpm->busy, 0);
     EXPECT_EQ(tpm->mixerLiquid->opacity(), 255);
-    EXPECT_TRUE(near(tpm->ingredients[liquid - 1]->position(), shelf(liquid)));
+    EXPECT_TRUE(isAt(tpm->ingredients[liquid - 1], shelf(liquid)));
     EXPECT_EQ(tpm->ingredients[liquid - 1]->rotation(), 0);
 }
 
@@ -223,8 +219,8 @@ TEST_F(ToothPasteMakingTest, TheMixerChurnsHumsAndBringsThePasteKindsUp) {
     wait(1.4);
     EXPECT_EQ(tpm->busy, 0);
     for (int j = 1; j <= 5; ++j)
-        EXPECT_TRUE(near(tpm->pasteIcons[j - 1]->position(),
-                         {places::kPasteIconX[j - 1], places::kPasteIconY}));
+        EXPECT_TRUE(
+            isAt(tpm->pasteIcons[j - 1], {places::kPasteIconX[j - 1], places::kPasteIconY}));
     EXPECT_TRUE(tpm->hand->isVisible());
 }
 

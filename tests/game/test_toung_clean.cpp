@@ -17,13 +17,12 @@
 using namespace eng;
 using game::testing::drawnPictures;
 using game::testing::expectAt;
-using game::testing::kCreamTip;
-using game::testing::kInjectionTip;
-using game::testing::kKillerTip;
 using game::testing::kMagnifierTarget;
-using game::testing::kSprayTip;
 using game::testing::played;
 using game::testing::ToungCleanTest;
+using game::testing::tongue_tips::kCreamTip;
+using game::testing::tongue_tips::kInjectionTip;
+using game::testing::tongue_tips::kKillerTip;
 namespace tongue = toung_clean_places;
 
 namespace {
@@ -217,6 +216,15 @@ TEST_F(ToungCleanTest, RightAfterTheSprayTheHighlightSitsOnTheCreamIcon) {
 
 // ---------------------------------------------------------------------------
 // Step 1: the breath spray.
+
+// The fixture's spray tip is this scene's own and not the clinic shower's,
+// which has the same name in its fixture.
+TEST_F(ToungCleanTest, TheSprayTipOfTheTestsIsWhereTheSceneSprays) {
+    press(tongue::kSprayHome);
+    move(tongue::kTongueMiddle - game::testing::tongue_tips::kSprayTip);
+    tick();
+    expectAt(tc->probe, tongue::kTongueMiddle);
+}
 
 TEST_F(ToungCleanTest, The245thMoveOverTheSmellClearsIt) {
     press(tongue::kSprayHome);
@@ -515,13 +523,16 @@ class ToungCleanToolTest : public ToungCleanTest, public ::testing::WithParamInt
 TEST_P(ToungCleanToolTest, AtHomeItMeetsNothingAndLetGoItFliesHome) {
     const Tool& t = GetParam();
     if (t.playTo) (this->*t.playTo)();
+    const int smellOpacity = tc->smell->opacity();
+    const int creamCount = tc->creamCount;
+    const int killCount = tc->killCount;
     press(t.home);
     move(t.home);
     tick();
     ASSERT_EQ(tc->*t.state, t.held) << t.name;
-    EXPECT_EQ(tc->smell->opacity(), tc->sprayState == 2 ? 0 : 255) << t.name;
-    EXPECT_EQ(tc->creamCount, tc->creamState == 3 ? 4 : 0) << t.name;
-    EXPECT_EQ(tc->killCount, 0) << t.name;
+    EXPECT_EQ(tc->smell->opacity(), smellOpacity) << t.name;
+    EXPECT_EQ(tc->creamCount, creamCount) << t.name;
+    EXPECT_EQ(tc->killCount, killCount) << t.name;
     takeSounds();
     up(t.home);
     tick();
