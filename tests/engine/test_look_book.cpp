@@ -2,6 +2,7 @@
 // which rule wins, and that the game's own look files give every picture of
 // every catalog a look the painter can draw.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -105,8 +106,7 @@ TEST(LookBookText, PlainNamesWinThenTheFirstPatternRead) {
 
 TEST(LookBookFiles, ReadInNameOrderAndAMissingFolderIsNoProblem) {
     const auto dir =
-        std::filesystem::temp_directory_path() /
-        ("dentist_looks_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        std::filesystem::temp_directory_path() / ("dentist_looks_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "20-b.txt") << "*.png  germ\n";
     std::ofstream(dir / "10-a.txt") << "*Penal*  tray\n";

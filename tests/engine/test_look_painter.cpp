@@ -3,6 +3,7 @@
 // a picture's name carries, and the texture cache painting only for loaders
 // that take pixels.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -146,9 +147,10 @@ class PaintTakingLoader : public ImageLoader {
 class LookTextures : public ::testing::Test {
   protected:
     void SetUp() override {
+        // ctest runs each test in a process of its own, side by side: the
+        // folder is the process's own.
         root = std::filesystem::temp_directory_path() /
-               ("dentist_look_textures_" +
-                std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+               ("dentist_look_textures_" + std::to_string(::getpid()));
         std::filesystem::create_directories(root / "looks");
         std::ofstream(root / "looks/looks.txt") << "Tooth.png tooth\nPanel.png panel-named\n";
         catalog = std::make_unique<AssetCatalog>(root);
