@@ -151,19 +151,22 @@ TEST_F(BracesTest, TheSwitchIsFoundInTheMachinesOwnSpaceAndTheSameTapDoesNotTake
     EXPECT_EQ(bv->machineState, 0);
 }
 
+// Where the finger goes while the machine is held, and where the machine
+// then stands (design points): it keeps to its column and between its stops.
+constexpr struct {
+    Vec2 finger, machine;
+} kMachineStops[] = {
+    {{100, 800}, {401, 800}},   {{700, 900}, {400, 900}},   {{400.5f, 850}, {400.5f, 850}},
+    {{300, 1100}, {401, 1021}}, {{402, 1022}, {400, 1022}},
+};
+
 TEST_F(BracesTest, TheMachineOnlySlidesUpAndDownBetweenItsStops) {
     switchOn();
     down(kOnMachine);
     tick();
     EXPECT_EQ(bv->machineState, 2);
     EXPECT_EQ(bv->busy, 1);
-    const struct {
-        Vec2 finger, machine;
-    } cases[] = {
-        {{100, 800}, {401, 800}},   {{700, 900}, {400, 900}},   {{400.5f, 850}, {400.5f, 850}},
-        {{300, 1100}, {401, 1021}}, {{402, 1022}, {400, 1022}},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : kMachineStops) {
         move(c.finger);
         tick();
         expectAt(bv->machine, c.machine);
@@ -185,13 +188,7 @@ TEST_F(BracesTest, TheMachinesStopsGrowWithTheWindow) {
     down(kOnMachine * k);
     tick();
     ASSERT_EQ(bv->machineState, 2);
-    const struct {
-        Vec2 finger, machine;
-    } cases[] = {
-        {{100, 800}, {401, 800}},   {{700, 900}, {400, 900}},   {{400.5f, 850}, {400.5f, 850}},
-        {{300, 1100}, {401, 1021}}, {{402, 1022}, {400, 1022}},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : kMachineStops) {
         move(c.finger * k);
         tick();
         expectAt(bv->machine, c.machine * k);
