@@ -77,9 +77,11 @@ void TextureCache::removeAll() {
     }
 }
 
-void TextureCache::setImageLoader(std::unique_ptr<ImageLoader> loader) {
+void TextureCache::setImageLoader(std::unique_ptr<ImageLoader> loader,
+                                  std::unique_ptr<PictureFill> fill) {
     removeAll();
     loader_ = loader ? std::move(loader) : std::make_unique<HeadlessImageLoader>();
+    fill_ = std::move(fill);
 }
 
 void TextureCache::make(Texture& texture) {
@@ -94,28 +96,17 @@ void TextureCache::make(Texture& texture) {
     if (auto size = catalog_.lookup(texture.name)) {
         texture.kind = Texture::Placeholder;
         texture.size = *size;
-        paintLook(texture);
+        paintPlaceholder(texture);
         return;
     }
     texture.kind = Texture::Missing;
     texture.size = Size();
 }
 
-const LookBook& TextureCache::looks() {
-    if (!looks_) {
-        looks_ = std::make_unique<LookBook>();
-        looks_->loadDirectory(catalog_.assetRoot() / "looks");
-    }
-    return *looks_;
-}
-
-void TextureCache::paintLook(Texture& texture) {
-    if (!loader_->takesPixels()) return;
-    const Look* look = looks().find(texture.name);
-    if (!look || look->shape == kNamedPanelShape) return;
-    const RgbaImage image = eng::paintLook(*look, texture.name, texture.size,
-                                           loader_->pixelsPerPoint(), loader_->lookText());
-    texture.handle = loader_->loadPixels(image);
+void TextureCache::paintPlaceholder(Texture& texture) {
+    if (!fill_ || !loader_->takesPixels()) return;
+    const RgbaImage image = fill_->paint(texture.name, texture.size, loader_->pixelsPerPoint());
+    if (!image.empty()) texture.handle = loader_->loadPixels(image);
 }
 
 void TextureCache::releaseHandle(Texture& texture) {

@@ -19,6 +19,7 @@
 #include "core/FileKeyValueStore.h"
 #include "core/Scene.h"
 #include "core/TextureCache.h"
+#include "looks/StandInLooks.h"
 #include "platform/sdl/SdlGlContext.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlMixerAudioEngine.h"
@@ -102,7 +103,9 @@ int runDesktop(const DesktopOptions& options) {
         return 3;
     }
     renderer->setViewport(drawW, drawH);
-    sdl::loadImagesWith(d.textureCache(), *renderer);
+    sdl::loadImagesWith(
+        d.textureCache(), *renderer,
+        looks::standInLooks(d.assetCatalog().assetRoot(), renderer->textRasterizer()));
     d.setRenderer(std::move(rendererOwned));
     auto audio = std::make_unique<sdl::SdlMixerAudioEngine>(assetRoot);
     if (!audio->hasDevice())

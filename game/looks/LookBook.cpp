@@ -1,4 +1,4 @@
-#include "core/LookBook.h"
+#include "looks/LookBook.h"
 
 #include <algorithm>
 #include <cctype>
@@ -7,7 +7,9 @@
 #include "core/FileSystem.h"
 #include "core/TextFiles.h"
 
-namespace eng {
+using namespace eng;
+
+namespace looks {
 
 namespace {
 
@@ -172,4 +174,4 @@ std::vector<std::pair<std::string, Look>> LookBook::rules() const {
     return all;
 }
 
-}  // namespace eng
+}  // namespace looks
