@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034
 # The kind of each sound in assets/sounds.txt, by its name without the file
 # extension: the voices (spoken praise and the patient's cries), the music,
 # and everything else is an effect. Sourced by make_sounds.sh, which makes
