@@ -92,6 +92,8 @@ music() {
 effect() {
     local name=$1 file=$2
     local s=(sox -R -V1 -n -r 44100 -c 1 "$file")
+    # A whoosh: pink noise in a band, LOW-HIGH Hz, LENGTH s, fading in and out.
+    whoosh() { "${s[@]}" synth "$3" pinknoise vol 0.3 sinc "$1-$2" fade "$4" "$3" "$5"; }
     case "$name" in
         Button_Click)
             "${s[@]}" synth 0.05 sine 1400-900 fade 0 0.05 0.04 ;;
@@ -129,20 +131,13 @@ effect() {
             "${s[@]}" synth 0.06 square 900 fade 0 0.06 0.04 ;;
         band_aid)
             "${s[@]}" synth 0.3 brownnoise vol 0.5 highpass 800 tremolo 40 80 fade 0 0.3 0.1 ;;
-        bring2)
-            "${s[@]}" synth 0.35 pinknoise vol 0.3 sinc 300-2500 fade 0.15 0.35 0.2 ;;
-        panel_come)
-            "${s[@]}" synth 0.45 pinknoise vol 0.3 sinc 200-1800 fade 0.25 0.45 0.2 ;;
-        popup_open)
-            "${s[@]}" synth 0.3 pinknoise vol 0.3 sinc 600-4000 fade 0.12 0.3 0.15 ;;
-        return_tool)
-            "${s[@]}" synth 0.32 pinknoise vol 0.3 sinc 400-3000 fade 0.05 0.32 0.25 ;;
-        tool_back_to_place)
-            "${s[@]}" synth 0.4 pinknoise vol 0.3 sinc 250-1500 fade 0.1 0.4 0.3 ;;
-        tool_fly_back)
-            "${s[@]}" synth 0.28 pinknoise vol 0.3 sinc 800-5000 fade 0.04 0.28 0.22 ;;
-        popup_close)
-            "${s[@]}" synth 0.3 pinknoise vol 0.3 sinc 200-1500 fade 0.02 0.3 0.25 ;;
+        bring2) whoosh 300 2500 0.35 0.15 0.2 ;;
+        panel_come) whoosh 200 1800 0.45 0.25 0.2 ;;
+        popup_open) whoosh 600 4000 0.3 0.12 0.15 ;;
+        return_tool) whoosh 400 3000 0.32 0.05 0.25 ;;
+        tool_back_to_place) whoosh 250 1500 0.4 0.1 0.3 ;;
+        tool_fly_back) whoosh 800 5000 0.28 0.04 0.22 ;;
+        popup_close) whoosh 200 1500 0.3 0.02 0.25 ;;
         brushing_teeth)
             "${s[@]}" synth 1.6 brownnoise highpass 1200 tremolo 7 90 fade 0.05 1.6 0.05 ;;
         bubble_pop)
