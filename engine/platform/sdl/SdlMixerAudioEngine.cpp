@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sdl/QuietAlsaErrors.h"
+
 namespace sdl {
 
 namespace {
@@ -21,6 +23,7 @@ int mixVolume(float v) {
 
 SdlMixerAudioEngine::SdlMixerAudioEngine(std::filesystem::path assetRoot)
     : root_(std::move(assetRoot)) {
+    const QuietAlsaErrors quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
