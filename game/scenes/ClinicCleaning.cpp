@@ -163,7 +163,8 @@ void ClinicCleaning::ToolCome(float) {
     playSound("panel_come.mp3");
     switch (cleanStep) {
         case 1:
-            setHint({127, 637}, {127, 146});
+            // The fingertip starts on the paper piece at the left wall.
+            setHint({89, 638}, {127, 146});
             dustbinBack->runAction(slide(kDustbinHome));
             dustbinFront->runAction(slide(kDustbinHome));
             break;

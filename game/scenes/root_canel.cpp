@@ -41,10 +41,11 @@ root_canel::root_canel() : TreatmentScene(rootCanelTable()) {
     buildTools();
     buildHelpers();
 
-    // The hand slides to and fro beside the dirt spot on the left.
+    // The hand slides to and fro with its fingertip on the dirt spot on the
+    // left, the one the first tap cleans.
     stopHand();
     hand->setVisible(true);
-    setHint({222.0f, 234.4f}, {206.4f, 231.7f});
+    setHint({251.6f, 242.5f}, {236.0f, 242.5f});
     after(0.1f, "hand_repeat", &TreatmentScene::hand_repeat);
 }
 

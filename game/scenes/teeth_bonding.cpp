@@ -296,9 +296,10 @@ void teeth_bonding::takeLightTray() {
     lightState = 1;
 }
 
-// No tool is taken here: the hand keeps pointing at the switch until the
-// next hint starts.
+// The lit lamp leaves soon after: the hand that pointed at its switch goes
+// with it rather than pointing at nothing until the next hint starts.
 void teeth_bonding::switchOnLamp() {
+    stopHand();
     busy = 1;
     setHint({603.6f, 61.3f}, {318.0f, 252.4f});
     callhandpointerAfter(4.0f);
