@@ -2,7 +2,8 @@
 # Builds and runs the whole test suite twice: the normal build and the
 # AddressSanitizer + UndefinedBehaviorSanitizer build. The web page is built
 # first, so the normal build's browser test plays the page of these sources.
-# Then gives each fuzzer a short run. Set DENTIST_FUZZ_SECONDS=0 to skip the fuzzers.
+# Then the arm64 and armv7 builds under qemu (DENTIST_CROSS=0 skips them) and
+# gives each fuzzer a short run. Set DENTIST_FUZZ_SECONDS=0 to skip the fuzzers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,6 +18,8 @@ for preset in default sanitize; do
     cmake --build --preset "$preset" -j "$jobs"
     ctest --preset "$preset" -j "$jobs"
 done
+
+[ "${DENTIST_CROSS:-1}" = 0 ] || ./scripts/test_cross.sh
 
 fuzz_seconds=${DENTIST_FUZZ_SECONDS:-60}
 if [ "$fuzz_seconds" -gt 0 ]; then

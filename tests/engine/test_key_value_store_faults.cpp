@@ -252,6 +252,9 @@ TEST_F(StoreFaults, AFifoWhereTheStoreShouldBeDoesNotHang) {
 // the previous round.
 TEST_F(StoreFaults, KillsDuringSavesLeaveTheOldOrTheNewValues) {
     int last = 0;
+    // Where a child needs longer for its first save (a slow or emulated
+    // processor), the waits grow until saves land within them.
+    useconds_t slowdown = 1;
     for (int round = 0; round < 40; ++round) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
@@ -262,7 +265,7 @@ TEST_F(StoreFaults, KillsDuringSavesLeaveTheOldOrTheNewValues) {
                 store.flush();
             }
         }
-        ::usleep(static_cast<useconds_t>(300 + (round * 7919) % 4000));
+        ::usleep(slowdown * static_cast<useconds_t>(300 + (round * 7919) % 4000));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
@@ -271,6 +274,7 @@ TEST_F(StoreFaults, KillsDuringSavesLeaveTheOldOrTheNewValues) {
         const KeyValueMap values = FileKeyValueStore(storePath()).values();
         if (values.empty()) {
             EXPECT_EQ(last, 0) << "round " << round << ": a completed save was lost";
+            if (slowdown < 64) slowdown *= 2;
             continue;
         }
         ASSERT_EQ(values.size(), 3u) << "round " << round;

@@ -173,4 +173,13 @@ class GameTest : public ::testing::Test {
     }
 };
 
+// The store key of level n's play counter, "LevelPlay1" ... "LevelPlay7".
+// Appended, not "LevelPlay" + std::to_string(n): inlined, that sum makes
+// GCC 12 for 32-bit ARM warn of an overlapping memcpy that cannot happen.
+inline std::string levelPlayKey(int level) {
+    std::string key = "LevelPlay";
+    key += std::to_string(level);
+    return key;
+}
+
 }  // namespace game::testing

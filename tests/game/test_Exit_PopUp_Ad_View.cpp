@@ -133,7 +133,7 @@ TEST_F(ExitPopUpTest, MoreGamesClicksAndOpensThePageWithoutAnswering) {
 
 TEST_F(ExitPopUpTest, TheStripOrdersTheLevelsLeastPlayedFirst) {
     const int counts[7] = {3, 0, 3, 1, 0, 0, 2};
-    for (int n = 1; n <= 7; ++n) store_->setInteger("LevelPlay" + std::to_string(n), counts[n - 1]);
+    for (int n = 1; n <= 7; ++n) store_->setInteger(game::testing::levelPlayKey(n), counts[n - 1]);
     open();
     const int order[7] = {2, 5, 6, 4, 7, 1, 3};
     for (int i = 0; i < 7; ++i) {

@@ -19,7 +19,7 @@ using Counts = std::array<int, 7>;
 using Order = std::array<int, 7>;
 
 void setPlays(eng::KeyValueStore& store, const Counts& counts) {
-    for (int n = 1; n <= 7; ++n) store.setInteger("LevelPlay" + std::to_string(n), counts[n - 1]);
+    for (int n = 1; n <= 7; ++n) store.setInteger(game::testing::levelPlayKey(n), counts[n - 1]);
 }
 
 // The screen's own calls; those of the level it opens follow.
@@ -242,6 +242,6 @@ TEST_F(LoadingTest, AFullBarForALevelWithoutASceneGoesBackToLevelSelectionAndCou
         EXPECT_EQ(replaces[0].first, "LevelScreen_New");
         EXPECT_FLOAT_EQ(replaces[0].second, 1.0f);
         EXPECT_EQ(levels.openedTotal(), 0);
-        EXPECT_EQ(store_->getInteger("LevelPlay" + std::to_string(level), -1), -1);
+        EXPECT_EQ(store_->getInteger(game::testing::levelPlayKey(level), -1), -1);
     }
 }

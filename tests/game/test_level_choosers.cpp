@@ -108,7 +108,7 @@ TEST_P(EveryChooser, OpensEveryLevelsFirstSceneWithItsPanelUnderTheBanner) {
         EXPECT_EQ(*scene->table().panelSlot, panel);
         EXPECT_FLOAT_EQ(scene->scaleY(), 1.0f - kBannerPixels / Device_Resosultion_Height);
         // Starting a level from any chooser counts one play of it.
-        EXPECT_EQ(store_->getInteger("LevelPlay" + std::to_string(level), 0), 1);
+        EXPECT_EQ(store_->getInteger(game::testing::levelPlayKey(level), 0), 1);
     }
 }
 

@@ -34,9 +34,7 @@ class LevelJumpTest : public PopUpTest {
         for (ui::Button* b : popUp->levelStrip().buttons)
             if (b->position() == levelbuttons::stripSlot(0)) tapNode(b);
     }
-    int plays(int level) const {
-        return store_->getInteger("LevelPlay" + std::to_string(level), 0);
-    }
+    int plays(int level) const { return store_->getInteger(game::testing::levelPlayKey(level), 0); }
 };
 }  // namespace
 
