@@ -18,7 +18,12 @@ Module.dentistSound = (function () {
             try {
                 const bytes = FS.readFile(path);
                 const copy = bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength);
-                promise = context.decodeAudioData(copy).catch(() => null);
+                // A broken file is silence and one line naming it; play goes on.
+                promise = context.decodeAudioData(copy).catch(error => {
+                    console.warn("dentist: the sound file " + path + " cannot be played (" +
+                                 (error && error.message ? error.message : error) + "); it stays silent");
+                    return null;
+                });
             } catch (e) {
                 promise = Promise.resolve(null);
             }

@@ -1,0 +1,61 @@
+// The page as an app on a phone: the service worker that keeps it for
+// offline play, the system back (the browser's history back) as the game's
+// back key, sound started by the first touch, and no page gesture (scroll,
+// zoom, selection, long-press menu) taken from the game's fingers.
+Module.postRun = Module.postRun || [];
+
+// Registered once the game runs, so everything the page asks for is loaded
+// before a new build's worker may take over: no visit mixes two builds.
+Module.postRun.push(function () {
+    if (!("serviceWorker" in navigator) || !window.isSecureContext) return;
+    const letIn = worker => { if (worker) worker.postMessage("dentist-take-over"); };
+    navigator.serviceWorker.register("sw.js").then(registration => {
+        letIn(registration.waiting);
+        registration.addEventListener("updatefound", () => {
+            const worker = registration.installing;
+            if (!worker) return;
+            worker.addEventListener("statechange", () => {
+                if (worker.state === "installed") letIn(worker);
+            });
+        });
+    }, error => console.warn("dentist: the page will not play offline (" + error + ")"));
+});
+
+(function () {
+    // One history entry of our own sits on top while the game runs: a back
+    // pops it, reaches the game as its back key and is put back. Pushed at the
+    // first touch, as browsers let back skip entries a page added unasked.
+    let pushed = false;
+    let leaving = false;
+    function pushGameEntry() {
+        if (pushed || leaving || document.body.classList.contains("ended")) return;
+        history.pushState({ dentist: "game" }, "");
+        pushed = true;
+    }
+    window.addEventListener("popstate", () => {
+        if (!pushed || leaving) return;
+        pushed = false;
+        if (Module.dentistReady && Module._dentist_web_event) Module._dentist_web_event(1, 0, 0, 0);
+        pushGameEntry();
+    });
+    // When the game ends, its entry goes, so the next back leaves the page.
+    Module.dentistLeaveGameEntry = function () {
+        leaving = true;
+        if (pushed && history.state && history.state.dentist === "game") history.back();
+        pushed = false;
+    };
+
+    // Browsers let sound start on a touch's end (a mouse's press): both unlock it.
+    const firstInput = () => {
+        if (Module.dentistAudioUnlock) Module.dentistAudioUnlock();
+        pushGameEntry();
+    };
+    for (const kind of ["pointerdown", "pointerup", "touchend", "keydown"])
+        document.addEventListener(kind, firstInput, true);
+
+    document.addEventListener("contextmenu", e => e.preventDefault());
+    document.addEventListener("selectstart", e => e.preventDefault());
+    document.addEventListener("dblclick", e => e.preventDefault());
+    document.addEventListener("touchmove", e => e.preventDefault(), { passive: false });
+    document.addEventListener("gesturestart", e => e.preventDefault());
+})();
