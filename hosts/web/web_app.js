@@ -10,14 +10,17 @@ Module.postRun.push(function () {
     if (!("serviceWorker" in navigator) || !window.isSecureContext) return;
     const letIn = worker => { if (worker) worker.postMessage("dentist-take-over"); };
     navigator.serviceWorker.register("sw.js").then(registration => {
-        letIn(registration.waiting);
-        registration.addEventListener("updatefound", () => {
-            const worker = registration.installing;
+        // A new build may be installing already (the browser looks for one
+        // as the page loads): let it in once it is installed.
+        const whenInstalled = worker => {
             if (!worker) return;
-            worker.addEventListener("statechange", () => {
+            if (worker.state === "installed") letIn(worker);
+            else worker.addEventListener("statechange", () => {
                 if (worker.state === "installed") letIn(worker);
             });
-        });
+        };
+        whenInstalled(registration.waiting || registration.installing);
+        registration.addEventListener("updatefound", () => whenInstalled(registration.installing));
     }, error => console.warn("dentist: the page will not play offline (" + error + ")"));
 });
 
@@ -35,6 +38,7 @@ Module.postRun.push(function () {
     window.addEventListener("popstate", () => {
         if (!pushed || leaving) return;
         pushed = false;
+        Module.dentistHistoryBacks = (Module.dentistHistoryBacks || 0) + 1;
         if (Module.dentistReady && Module._dentist_web_event) Module._dentist_web_event(1, 0, 0, 0);
         pushGameEntry();
     });
