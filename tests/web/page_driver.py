@@ -88,13 +88,16 @@ def trace_lines(lines):
     return out
 
 
-def headless_trace(dentist, script, folder, store=()):
+def headless_trace(dentist, script, folder, store=(), screen=None):
     """The headless host's trace of `script`, with `store` lines (the kept
-    store of an earlier visit) put before it."""
+    store of an earlier visit) and the window's size in pixels (the page's
+    drawing buffer, which the ad calls' pixel places follow) put before it."""
     path = script
-    if store:
-        path = os.path.join(folder, "with-store-" + os.path.basename(script))
+    if store or screen:
+        path = os.path.join(folder, "set-up-" + os.path.basename(script))
         with open(path, "w") as f:
+            if screen:
+                f.write(f"screen {screen[0]} {screen[1]}\n")
             f.writelines(f"store {line}\n" for line in store)
             f.write(f"include {os.path.abspath(script)}\n")
     run = subprocess.run([dentist, "--headless", "--script", path], cwd=folder,
@@ -196,7 +199,7 @@ class Player:
         others = list(others)
         first = [] if phase == "up" else [{"x": px, "y": py, "id": 0}]
         if phase == "move" and len(others) != len(self.others):
-            kind = "touchStart" if len(others) > len(self.others) else "touchEnd"
+            kind = "touchStart" if len(others) > len(self.others) else "touchMove"
         else:
             kind = {"down": "touchStart", "move": "touchMove", "up": "touchEnd"}[phase]
         points = first + [{"x": ox, "y": oy, "id": i + 1} for i, (ox, oy) in enumerate(others)]
