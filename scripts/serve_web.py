@@ -79,6 +79,7 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
         self.send_header("Content-Length", str(len(body)))
         self.send_header("Vary", "Accept-Encoding")
         self.send_header("ETag", tag)
+        self.send_header("Last-Modified", self.date_time_string(stat.st_mtime))
         self.end_headers()
         return _Bytes(body)
 
