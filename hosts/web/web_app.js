@@ -26,8 +26,10 @@ Module.postRun.push(function () {
 
 (function () {
     // One history entry of our own sits on top while the game runs: a back
-    // pops it, reaches the game as its back key and is put back. Pushed at the
-    // first touch, as browsers let back skip entries a page added unasked.
+    // pops it, reaches the game as its back key and is put back. On the title
+    // screen, which has no use for the back key, a back leaves the page, as it
+    // leaves the app on a phone. Pushed at the first touch, as browsers let
+    // back skip entries a page added unasked.
     let pushed = false;
     let leaving = false;
     function pushGameEntry() {
@@ -35,19 +37,29 @@ Module.postRun.push(function () {
         history.pushState({ dentist: "game" }, "");
         pushed = true;
     }
+    function onTitleScreen() {
+        return Module.dentistReady &&
+            Module.UTF8ToString(Module._dentist_running_scene()) === "main_screen";
+    }
+    // Back past the game's entry (when it is still there) to the page before.
+    function leavePage() {
+        leaving = true;
+        history.go(pushed ? -2 : -1);
+        pushed = false;
+    }
     window.addEventListener("popstate", () => {
         if (!pushed || leaving) return;
         pushed = false;
         Module.dentistHistoryBacks = (Module.dentistHistoryBacks || 0) + 1;
-        if (Module.dentistReady && Module._dentist_web_event) Module._dentist_web_event(1, 0, 0, 0);
+        if (onTitleScreen()) {
+            leavePage();
+            return;
+        }
+        if (Module.dentistReady) Module._dentist_web_event(1, 0, 0, 0);
         pushGameEntry();
     });
-    // When the game ends, its entry goes, so the next back leaves the page.
-    Module.dentistLeaveGameEntry = function () {
-        leaving = true;
-        if (pushed && history.state && history.state.dentist === "game") history.back();
-        pushed = false;
-    };
+    // The game asked to end: the page is left as the app would close.
+    Module.dentistLeavePage = leavePage;
 
     // Browsers let sound start on a touch's end (a mouse's press): both unlock it.
     const firstInput = () => {

@@ -2,7 +2,8 @@
 """The page as an installed app, in headless Chromium: it reports no
 installability errors and its manifest's icons load at their stated sizes;
 after one visit with the network it plays with the server stopped, its store
-kept; the history back reaches the game as the back key; a server half way
+kept; the history back reaches the game as the back key in a level and
+leaves the page from the title screen; a server half way
 through an upload (a new worker, an old file) changes nothing, and a whole new
 build is taken on the next visit with the network, every file of it and none
 of the old, the store untouched. Each visit's trace is the headless host's.
@@ -163,6 +164,38 @@ def back_in_level(browser, dentist, work, kept):
     return pd.compare("history back", expected, got)
 
 
+def back_on_title(browser, address, commands):
+    """On the title screen, which has no use for the back key, the history
+    back leaves the page for the one before it."""
+    browser.call("Page.navigate", url="about:blank")
+    browser.wait_for("location.href === 'about:blank'")
+    pd.open_page(browser, address, commands)
+    first_tap = next(i for i, c in enumerate(commands) if c[0] == "tap")
+    pd.Player(browser).play_all(commands[:first_tap])
+    if pd.running_scene(browser) != "main_screen":
+        raise RuntimeError(f"the road is on {pd.running_scene(browser)}, not the title screen")
+    for kind in ("keyDown", "keyUp"):  # a first key press, as a player's first touch
+        browser.call("Input.dispatchKeyEvent", type=kind, key="Shift", code="ShiftLeft",
+                     windowsVirtualKeyCode=16)
+    if not browser.evaluate("history.state !== null && history.state.dentist === 'game'"):
+        print("back on the title screen: the first key press put no history entry on top")
+        return False
+    browser.evaluate("history.back()")
+
+    def left():
+        try:
+            return browser.evaluate("location.href") == "about:blank"
+        except RuntimeError:
+            return False  # asked while the page was going
+    try:
+        browser.wait_until(left, 10, "the page before")
+    except RuntimeError:
+        print(f"back on the title screen: the page was not left ({browser.evaluate('location.href')})")
+        return False
+    print("back on the title screen: the page was left")
+    return True
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--page", required=True)
@@ -223,6 +256,7 @@ def main():
         passed = back_in_level(browser, dentist, work, kept) and passed
         browser.wait_for("!Module.dentistStoreBusy()")
         kept = pd.kept_store(browser)
+        passed = back_on_title(browser, address, commands) and passed
 
         # A server half way through an upload: build B's worker, build A's files.
         shutil.copy2(os.path.join(served_b, "sw.js"), os.path.join(served_a, "sw.js"))
