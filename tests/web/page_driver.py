@@ -2,11 +2,13 @@
 again on the same address for offline visits), the headless host's trace of
 a play script, and a player that plays a script's commands on the page with
 its test clock, by mouse or by touch, at design points."""
+import argparse
 import json
 import os
 import shutil
 import subprocess
 import sys
+from types import SimpleNamespace
 
 import page_fresh
 
@@ -262,3 +264,42 @@ def console_says(lines, words):
 def dump_json(path, value):
     with open(path, "w") as f:
         json.dump(value, f, indent=2)
+
+
+def run_app_test(play, domains=("Runtime", "Page"), serve=lambda page, work: page):
+    """The command line every app test has (--page DIR --dentist PATH --work
+    DIR), a fresh work folder, the page served from what `serve` makes of the
+    page folder, and a browser at 768 x 1024; `play(run)` says whether the
+    test passed. Exit status 0 passed, 1 failed, 77 skipped."""
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--page", required=True)
+    parser.add_argument("--dentist", required=True)
+    parser.add_argument("--work", required=True)
+    args = parser.parse_args()
+    chromium, status = start_or_skip(args.page)
+    if status is not None:
+        return status
+    import cdp
+    run = SimpleNamespace(page=os.path.abspath(args.page), dentist=os.path.abspath(args.dentist),
+                          work=os.path.abspath(args.work), browser=None)
+    shutil.rmtree(run.work, ignore_errors=True)
+    os.makedirs(run.work)
+    log = open(os.path.join(run.work, "chromium.log"), "w")
+    run.server = Server(serve(run.page, run.work), log)
+    passed = False
+    try:
+        run.browser = cdp.Browser(chromium, run.work, log)
+        run.browser.address = run.server.address
+        for domain in domains:
+            run.browser.call(f"{domain}.enable")
+        run.browser.call("Emulation.setDeviceMetricsOverride", width=768, height=1024,
+                         deviceScaleFactor=1, mobile=False)
+        passed = play(run)
+    except Exception as e:
+        print(f"failed: {e}")
+    finally:
+        if run.browser:
+            run.browser.close()
+        run.server.stop()
+        log.close()
+    return 0 if passed else 1

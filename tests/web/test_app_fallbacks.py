@@ -10,12 +10,10 @@ and saving.
 
 usage: test_app_fallbacks.py --page DIR --dentist PATH --work DIR
 Exit status 0 passed, 1 failed, 77 skipped (page_driver.start_or_skip)."""
-import argparse
 import base64
 import json
 import math
 import os
-import shutil
 import struct
 import sys
 
@@ -216,47 +214,6 @@ def bad_store(browser, dentist, work, case, make):
     return passed
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--page", required=True)
-    parser.add_argument("--dentist", required=True)
-    parser.add_argument("--work", required=True)
-    args = parser.parse_args()
-    chromium, status = pd.start_or_skip(args.page)
-    if status is not None:
-        return status
-    import cdp
-    dentist = os.path.abspath(args.dentist)
-    work = os.path.abspath(args.work)
-    shutil.rmtree(work, ignore_errors=True)
-    os.makedirs(work)
-    log = open(os.path.join(work, "chromium.log"), "w")
-    server = pd.Server(os.path.abspath(args.page), log)
-    browser = None
-    passed = True
-    try:
-        browser = cdp.Browser(chromium, work, log)
-        browser.address = server.address
-        browser.call("Runtime.enable")
-        browser.call("Page.enable")
-        browser.call("Emulation.setDeviceMetricsOverride", width=768, height=1024,
-                     deviceScaleFactor=1, mobile=False)
-        passed = broken_sounds(browser, dentist, work) and passed
-        clear_store(browser)
-        passed = hidden_after_store_write(browser, dentist, work) and passed
-        for case, make in BAD_STORES.items():
-            passed = bad_store(browser, dentist, work, case, make) and passed
-    except Exception as e:
-        print(f"failed: {e}")
-        passed = False
-    finally:
-        if browser:
-            browser.close()
-        server.stop()
-        log.close()
-    return 0 if passed else 1
-
-
 def clear_store(browser):
     """Forgets what the earlier visit kept, so the road writes LevelPlay1=1 again."""
     browser.call("Page.navigate", url="about:blank")
@@ -264,5 +221,15 @@ def clear_store(browser):
                  storageTypes="indexeddb")
 
 
+def play(run):
+    browser, dentist, work, passed = run.browser, run.dentist, run.work, True
+    passed = broken_sounds(browser, dentist, work) and passed
+    clear_store(browser)
+    passed = hidden_after_store_write(browser, dentist, work) and passed
+    for case, make in BAD_STORES.items():
+        passed = bad_store(browser, dentist, work, case, make) and passed
+    return passed
+
+
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(pd.run_app_test(play))

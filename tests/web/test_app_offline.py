@@ -10,7 +10,6 @@ of the old, the store untouched. Each visit's trace is the headless host's.
 
 usage: test_app_offline.py --page DIR --dentist PATH --work DIR
 Exit status 0 passed, 1 failed, 77 skipped (page_driver.start_or_skip)."""
-import argparse
 import base64
 import hashlib
 import os
@@ -196,111 +195,87 @@ def back_on_title(browser, address, commands):
     return True
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--page", required=True)
-    parser.add_argument("--dentist", required=True)
-    parser.add_argument("--work", required=True)
-    args = parser.parse_args()
-    chromium, status = pd.start_or_skip(args.page)
-    if status is not None:
-        return status
-    import cdp
-    dentist = os.path.abspath(args.dentist)
-    work = os.path.abspath(args.work)
-    shutil.rmtree(work, ignore_errors=True)
-    os.makedirs(work)
+def serve_build_a(page, work):
+    """Build A, a copy of the page, is served; build B waits beside it."""
+    copy_page(page, os.path.join(work, "build-a"))
+    make_build_b(os.path.join(work, "build-a"), os.path.join(work, "build-b"))
+    return os.path.join(work, "build-a")
+
+
+def play(run):
+    browser, server, dentist, work = run.browser, run.server, run.dentist, run.work
     served_a, served_b = os.path.join(work, "build-a"), os.path.join(work, "build-b")
-    copy_page(args.page, served_a)
-    make_build_b(served_a, served_b)
     build_a, build_b = build_name(served_a), build_name(served_b)
-    log = open(os.path.join(work, "chromium.log"), "w")
-    server = pd.Server(served_a, log)
-    browser = None
     passed = True
-    try:
-        browser = cdp.Browser(chromium, work, log)
-        for domain in ("Runtime", "Page", "Network", "Log"):
-            browser.call(f"{domain}.enable")
-        browser.call("Emulation.setDeviceMetricsOverride", width=768, height=1024,
-                     deviceScaleFactor=1, mobile=False)
-        commands = pd.parse_script(ROAD)
-        address = server.address
+    commands = pd.parse_script(ROAD)
+    address = server.address
 
-        # The first visit, with the network.
-        expected = pd.headless_trace(dentist, ROAD, work)
-        visit(browser, address, commands)
-        passed = play_and_compare(browser, "first visit", commands, expected) and passed
-        wait_for_worker(browser, build_a)
-        print(f"first visit: {transferred(browser)} bytes transferred for the page's loads")
-        check_installable(browser)
-        said = errors_seen(browser)
-        if said:
-            print(f"first visit: errors on a clean load: {said}")
-            passed = False
-
-        # The second visit with the server stopped.
-        server.stop()
-        first_frame = visit(browser, address, commands)
-        print(f"offline visit: the first frame came {first_frame:.0f} ms after the page began to load")
-        kept = pd.kept_store(browser)
-        if "LevelPlay1=1" not in kept or "FirstTimeRateUs=true" not in kept:
-            print(f"offline visit: the store lost the first visit's plays: {kept}")
-            passed = False
-        expected = pd.headless_trace(dentist, ROAD, work, store=kept)
-        passed = play_and_compare(browser, "offline visit", commands, expected) and passed
-
-        # The system back, offline too.
-        kept = pd.kept_store(browser)
-        visit(browser, address, commands)
-        passed = back_in_level(browser, dentist, work, kept) and passed
-        browser.wait_for("!Module.dentistStoreBusy()")
-        kept = pd.kept_store(browser)
-        passed = back_on_title(browser, address, commands) and passed
-
-        # A server half way through an upload: build B's worker, build A's files.
-        shutil.copy2(os.path.join(served_b, "sw.js"), os.path.join(served_a, "sw.js"))
-        server.start()
-        visit(browser, address, commands)
-        pd.evaluate_async(browser, "navigator.serviceWorker.getRegistration()"
-                          ".then(r => r.update()).then(() => true, () => true)")
-        browser.wait_until(lambda: pd.evaluate_async(
-            browser, "navigator.serviceWorker.getRegistration().then(r => !r.installing && !r.waiting)"),
-            60, "the half-uploaded build turned away")
-        if cache_names(browser) != [build_a]:
-            print(f"half an upload: the caches are {cache_names(browser)}, not only {build_a}")
-            passed = False
-
-        # The whole of build B: taken by the visit with the network, used by the next.
-        server.stop()
-        server.folder = served_b
-        server.start()
-        transferred(browser)
-        visit(browser, address, commands)
-        wait_for_worker(browser, build_b)
-        browser.events = []
-        visit(browser, address, commands)
-        answers = served_by_worker(browser)
-        if not browser.evaluate(f"document.documentElement.outerHTML.includes({BUILD_B_MARK!r})"):
-            print("update: the page is not build B's")
-            passed = False
-        for name in ("dentist.html", "dentist.js", "dentist.wasm", "dentist.data"):
-            if not answers.get(name):
-                print(f"update: {name} was not answered by the worker ({answers})")
-                passed = False
-        passed = cached_files_are(browser, build_b, served_b) and passed
-        if pd.kept_store(browser) != kept:
-            print(f"update: the store changed from {kept} to {pd.kept_store(browser)}")
-            passed = False
-    except Exception as e:
-        print(f"failed: {e}")
+    # The first visit, with the network.
+    expected = pd.headless_trace(dentist, ROAD, work)
+    visit(browser, address, commands)
+    passed = play_and_compare(browser, "first visit", commands, expected) and passed
+    wait_for_worker(browser, build_a)
+    print(f"first visit: {transferred(browser)} bytes transferred for the page's loads")
+    check_installable(browser)
+    said = errors_seen(browser)
+    if said:
+        print(f"first visit: errors on a clean load: {said}")
         passed = False
-    finally:
-        if browser:
-            browser.close()
-        server.stop()
-        log.close()
-    return 0 if passed else 1
+
+    # The second visit with the server stopped.
+    server.stop()
+    first_frame = visit(browser, address, commands)
+    print(f"offline visit: the first frame came {first_frame:.0f} ms after the page began to load")
+    kept = pd.kept_store(browser)
+    if "LevelPlay1=1" not in kept or "FirstTimeRateUs=true" not in kept:
+        print(f"offline visit: the store lost the first visit's plays: {kept}")
+        passed = False
+    expected = pd.headless_trace(dentist, ROAD, work, store=kept)
+    passed = play_and_compare(browser, "offline visit", commands, expected) and passed
+
+    # The system back, offline too.
+    kept = pd.kept_store(browser)
+    visit(browser, address, commands)
+    passed = back_in_level(browser, dentist, work, kept) and passed
+    browser.wait_for("!Module.dentistStoreBusy()")
+    kept = pd.kept_store(browser)
+    passed = back_on_title(browser, address, commands) and passed
+
+    # A server half way through an upload: build B's worker, build A's files.
+    shutil.copy2(os.path.join(served_b, "sw.js"), os.path.join(served_a, "sw.js"))
+    server.start()
+    visit(browser, address, commands)
+    pd.evaluate_async(browser, "navigator.serviceWorker.getRegistration()"
+                      ".then(r => r.update()).then(() => true, () => true)")
+    browser.wait_until(lambda: pd.evaluate_async(
+        browser, "navigator.serviceWorker.getRegistration().then(r => !r.installing && !r.waiting)"),
+        60, "the half-uploaded build turned away")
+    if cache_names(browser) != [build_a]:
+        print(f"half an upload: the caches are {cache_names(browser)}, not only {build_a}")
+        passed = False
+
+    # The whole of build B: taken by the visit with the network, used by the next.
+    server.stop()
+    server.folder = served_b
+    server.start()
+    transferred(browser)
+    visit(browser, address, commands)
+    wait_for_worker(browser, build_b)
+    browser.events = []
+    visit(browser, address, commands)
+    answers = served_by_worker(browser)
+    if not browser.evaluate(f"document.documentElement.outerHTML.includes({BUILD_B_MARK!r})"):
+        print("update: the page is not build B's")
+        passed = False
+    for name in ("dentist.html", "dentist.js", "dentist.wasm", "dentist.data"):
+        if not answers.get(name):
+            print(f"update: {name} was not answered by the worker ({answers})")
+            passed = False
+    passed = cached_files_are(browser, build_b, served_b) and passed
+    if pd.kept_store(browser) != kept:
+        print(f"update: the store changed from {kept} to {pd.kept_store(browser)}")
+        passed = False
+    return passed
 
 
 def cached_files_are(browser, build, folder):
@@ -334,4 +309,5 @@ def cached_files_are(browser, build, folder):
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(pd.run_app_test(play, domains=("Runtime", "Page", "Network", "Log"),
+                             serve=serve_build_a))

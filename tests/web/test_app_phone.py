@@ -9,9 +9,7 @@ turned to landscape the game keeps its 3 : 4 box and plays on.
 
 usage: test_app_phone.py --page DIR --dentist PATH --work DIR
 Exit status 0 passed, 1 failed, 77 skipped (page_driver.start_or_skip)."""
-import argparse
 import os
-import shutil
 import sys
 
 import page_driver as pd
@@ -61,77 +59,49 @@ def no_page_gesture(browser):
                            f"open ({menus})")
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--page", required=True)
-    parser.add_argument("--dentist", required=True)
-    parser.add_argument("--work", required=True)
-    args = parser.parse_args()
-    chromium, status = pd.start_or_skip(args.page)
-    if status is not None:
-        return status
-    import cdp
-    work = os.path.abspath(args.work)
-    shutil.rmtree(work, ignore_errors=True)
-    os.makedirs(work)
-    log = open(os.path.join(work, "chromium.log"), "w")
-    server = pd.Server(os.path.abspath(args.page), log)
-    browser = None
-    passed = True
-    try:
-        commands = pd.parse_script(SCRIPT)
-        browser = cdp.Browser(chromium, work, log)
-        browser.call("Runtime.enable")
-        browser.call("Page.enable")
-        phone(browser, 390, 844)
-        browser.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
-        pd.open_page(browser, server.address, commands)
-        check_box(browser, "portrait")
-        buffer = canvas_box(browser)[2:4]
-        expected = pd.headless_trace(os.path.abspath(args.dentist), SCRIPT, work, screen=buffer)
+def play(run):
+    browser = run.browser
+    commands = pd.parse_script(SCRIPT)
+    phone(browser, 390, 844)
+    browser.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+    pd.open_page(browser, browser.address, commands)
+    check_box(browser, "portrait")
+    buffer = canvas_box(browser)[2:4]
+    expected = pd.headless_trace(run.dentist, SCRIPT, run.work, screen=buffer)
 
-        player = pd.Player(browser, touch=True)
-        first_drag = next(i for i, c in enumerate(commands) if c[0] == "drag")
-        turn_at = next(i for i, c in enumerate(commands) if c[:3] == ["expect", "sound", "aaaaa.mp3"])
-        first_tap = next(i for i, c in enumerate(commands) if c[0] == "tap")
-        player.play_all(commands[:first_tap + 1])
-        browser.wait_for("Module.dentistSound.state() === 'running'", 10)
-        player.play_all(commands[first_tap + 1:first_drag])
+    player = pd.Player(browser, touch=True)
+    first_drag = next(i for i, c in enumerate(commands) if c[0] == "drag")
+    turn_at = next(i for i, c in enumerate(commands) if c[:3] == ["expect", "sound", "aaaaa.mp3"])
+    first_tap = next(i for i, c in enumerate(commands) if c[0] == "tap")
+    player.play_all(commands[:first_tap + 1])
+    browser.wait_for("Module.dentistSound.state() === 'running'", 10)
+    player.play_all(commands[first_tap + 1:first_drag])
 
-        # A second finger comes down a quarter into the first drag, wanders
-        # over the tray and the face, and lifts before the drag ends.
-        def second_finger(i, steps):
-            if not steps // 4 <= i < 3 * steps // 4:
-                return []
-            return [player.place(120 + 20 * i, 500 - 10 * i)]
-        player.between_moves = second_finger
-        browser.evaluate("""window.dentistFingers = new Set();
-            document.addEventListener("pointerdown", e => dentistFingers.add(e.pointerId), true)""")
-        player.play(commands[first_drag])
-        player.between_moves = None
-        if browser.evaluate("dentistFingers.size") != 2:
-            raise RuntimeError("the page never saw the second finger go down")
-        player.play_all(commands[first_drag + 1:turn_at + 1])
-        no_page_gesture(browser)
+    # A second finger comes down a quarter into the first drag, wanders
+    # over the tray and the face, and lifts before the drag ends.
+    def second_finger(i, steps):
+        if not steps // 4 <= i < 3 * steps // 4:
+            return []
+        return [player.place(120 + 20 * i, 500 - 10 * i)]
+    player.between_moves = second_finger
+    browser.evaluate("""window.dentistFingers = new Set();
+        document.addEventListener("pointerdown", e => dentistFingers.add(e.pointerId), true)""")
+    player.play(commands[first_drag])
+    player.between_moves = None
+    if browser.evaluate("dentistFingers.size") != 2:
+        raise RuntimeError("the page never saw the second finger go down")
+    player.play_all(commands[first_drag + 1:turn_at + 1])
+    no_page_gesture(browser)
 
-        phone(browser, 844, 390)
-        browser.wait_until(lambda: canvas_box(browser)[3] == round(390 * RATIO), 30,
-                           "the canvas fitted to landscape")
-        check_box(browser, "landscape")
-        player.measure()
-        player.play_all(commands[turn_at + 1:])
-        no_page_gesture(browser)
-        passed = pd.compare("level 1 by touch", expected, pd.page_trace(browser)) and passed
-    except Exception as e:
-        print(f"failed: {e}")
-        passed = False
-    finally:
-        if browser:
-            browser.close()
-        server.stop()
-        log.close()
-    return 0 if passed else 1
+    phone(browser, 844, 390)
+    browser.wait_until(lambda: canvas_box(browser)[3] == round(390 * RATIO), 30,
+                       "the canvas fitted to landscape")
+    check_box(browser, "landscape")
+    player.measure()
+    player.play_all(commands[turn_at + 1:])
+    no_page_gesture(browser)
+    return pd.compare("level 1 by touch", expected, pd.page_trace(browser))
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(pd.run_app_test(play))
