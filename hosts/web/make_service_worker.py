@@ -10,8 +10,9 @@ import os
 import sys
 
 # What a visit loads: the page, its script, its wasm, its data (pictures,
-# looks, particles and sounds), the manifest and the icons.
+# looks and particles), its sounds, the manifest and the icons.
 PAGE_FILES = ["dentist.html", "dentist.js", "dentist.wasm", "dentist.data",
+              "dentist-sounds.json", "dentist-sounds.bin",
               "manifest.webmanifest", "icons/favicon-32.png", "icons/icon-192.png",
               "icons/icon-512.png", "icons/icon-maskable-512.png"]
 

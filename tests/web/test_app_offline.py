@@ -21,7 +21,8 @@ import sys
 import page_driver as pd
 
 ROAD = os.path.join(pd.HERE, "road_to_level1.script")
-PAGE_FILES = ["dentist.html", "dentist.js", "dentist.wasm", "dentist.data", "sw.js",
+PAGE_FILES = ["dentist.html", "dentist.js", "dentist.wasm", "dentist.data", "dentist-sounds.json",
+              "dentist-sounds.bin", "sw.js",
               "manifest.webmanifest", "icons"]
 BUILD_B_MARK = "<!-- the second build -->"
 
@@ -226,6 +227,7 @@ def play(run):
     server.stop()
     first_frame = visit(browser, address, commands)
     print(f"offline visit: the first frame came {first_frame:.0f} ms after the page began to load")
+    browser.wait_for("Module.dentistSoundsArrived === true", 30)
     kept = pd.kept_store(browser)
     if "LevelPlay1=1" not in kept or "FirstTimeRateUs=true" not in kept:
         print(f"offline visit: the store lost the first visit's plays: {kept}")
@@ -300,7 +302,7 @@ def cached_files_are(browser, build, folder):
                 print(f"update: the cached {name} is not build B's")
                 ok = False
         count += 1
-    if count < 9:
+    if count < 11:
         print(f"update: the cache holds {count} files: {sorted(digests)}")
         ok = False
     else:

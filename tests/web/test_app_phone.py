@@ -75,6 +75,9 @@ def play(run):
     first_tap = next(i for i, c in enumerate(commands) if c[0] == "tap")
     player.play_all(commands[:first_tap + 1])
     browser.wait_for("Module.dentistSound.state() === 'running'", 10)
+    # The title's music, asked for before the sound files came in, starts
+    # with the touch once they are in.
+    browser.wait_for("Module.dentistSoundsArrived === true && Module.dentistSound.musicPlaying()", 30)
     player.play_all(commands[first_tap + 1:first_drag])
 
     # A second finger comes down a quarter into the first drag, wanders

@@ -94,7 +94,8 @@ class ServerTest(unittest.TestCase):
 
 
 class ServiceWorkerListTest(unittest.TestCase):
-    NAMES = ["dentist.html", "dentist.js", "dentist.wasm", "dentist.data", "manifest.webmanifest",
+    NAMES = ["dentist.html", "dentist.js", "dentist.wasm", "dentist.data", "dentist-sounds.json",
+             "dentist-sounds.bin", "manifest.webmanifest",
              "icons/favicon-32.png", "icons/icon-192.png", "icons/icon-512.png",
              "icons/icon-maskable-512.png"]
 
