@@ -305,7 +305,7 @@ def cached_files_are(browser, build, folder):
     if count < 11:
         print(f"update: the cache holds {count} files: {sorted(digests)}")
         ok = False
-    else:
+    elif ok:
         print(f"update: all {count} cached files are build B's")
     return ok
 
