@@ -1,20 +1,23 @@
 // The page as an app on a phone: the sound files fetched once the game runs,
-// the service worker that keeps it all for offline play, the system back (the browser's history back) as the game's
-// back key, sound started by the first touch, and no page gesture (scroll,
-// zoom, selection, long-press menu) taken from the game's fingers.
+// the service worker that keeps it all for offline play, the system back
+// (the browser's history back) as the game's back key, sound started by the
+// first touch, and no page gesture (scroll, zoom, selection, long-press menu)
+// taken from the game's fingers.
 Module.postRun = Module.postRun || [];
 
 // The sound files come after the game starts, so the first frame does not
 // wait for them: until they are in, a sound is silence (and the sound is
 // locked until the first touch anyway).
 function dentistFetchSounds() {
-    const answer = name => fetch(name).then(r => r.ok ? r : Promise.reject(new Error(name + ": " + r.status)));
+    const answer = name => fetch(name).then(
+        r => r.ok ? r : Promise.reject(new Error(name + ": " + r.status)));
     return Promise.all([answer("dentist-sounds.json").then(r => r.json()),
                         answer("dentist-sounds.bin").then(r => r.arrayBuffer())])
         .then(([index, bytes]) => {
             let at = 0;
             for (const file of index.files) {
-                if (at + file.size > bytes.byteLength) throw new Error("dentist-sounds.bin is cut short");
+                if (at + file.size > bytes.byteLength)
+                    throw new Error("dentist-sounds.bin is cut short");
                 const slash = file.path.lastIndexOf("/");
                 FS.mkdirTree(file.path.slice(0, slash));
                 if (!FS.analyzePath(file.path).exists)  // a file put there already wins
@@ -50,24 +53,6 @@ function dentistRegisterWorker() {
 }
 
 Module.postRun.push(() => dentistFetchSounds().then(dentistRegisterWorker));
-
-(function () {
-    if (!("serviceWorker" in navigator) || !window.isSecureContext) return;
-    const letIn = worker => { if (worker) worker.postMessage("dentist-take-over"); };
-    navigator.serviceWorker.register("sw.js").then(registration => {
-        // A new build may be installing already (the browser looks for one
-        // as the page loads): let it in once it is installed.
-        const whenInstalled = worker => {
-            if (!worker) return;
-            if (worker.state === "installed") letIn(worker);
-            else worker.addEventListener("statechange", () => {
-                if (worker.state === "installed") letIn(worker);
-            });
-        };
-        whenInstalled(registration.waiting || registration.installing);
-        registration.addEventListener("updatefound", () => whenInstalled(registration.installing));
-    }, error => console.warn("dentist: the page will not play offline (" + error + ")"));
-});
 
 (function () {
     // One history entry of our own sits on top while the game runs: a back
