@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace sdl {
 
@@ -46,6 +47,14 @@ SdlMixerAudioEngine::~SdlMixerAudioEngine() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+// A file that is there but will not play (empty, cut off, not a sound at all)
+// is silence for that sound; the developer hears of it once.
+void SdlMixerAudioEngine::saySilent(const std::filesystem::path& path) {
+    if (!silentFiles_.insert(path.string()).second) return;
+    std::fprintf(stderr, "dentist: the sound file %s cannot be played (%s); it stays silent\n",
+                 path.c_str(), Mix_GetError());
+}
+
 std::filesystem::path SdlMixerAudioEngine::find(const std::string& file) const {
     return eng::findSoundFile(root_, file);
 }
@@ -54,6 +63,7 @@ Mix_Chunk* SdlMixerAudioEngine::chunk(const std::string& file) {
     if (auto it = chunks_.find(file); it != chunks_.end()) return it->second;
     const auto path = find(file);
     Mix_Chunk* c = path.empty() ? nullptr : Mix_LoadWAV(path.c_str());
+    if (!path.empty() && !c) saySilent(path);
     chunks_[file] = c;
     return c;
 }
@@ -67,6 +77,7 @@ void SdlMixerAudioEngine::playBackgroundMusic(const std::string& file, bool loop
         if (music_) Mix_FreeMusic(music_);
         const auto path = find(file);
         music_ = path.empty() ? nullptr : Mix_LoadMUS(path.c_str());
+        if (!path.empty() && !music_) saySilent(path);
         musicFile_ = file;
     }
     Mix_VolumeMusic(mixVolume(musicVolume_));
