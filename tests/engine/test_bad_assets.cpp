@@ -18,20 +18,10 @@
 #include "core/TextureCache.h"
 
 namespace fs = std::filesystem;
+using eng::testing::linesOf;
 using eng::testing::writeBytes;
 
 namespace {
-
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    for (std::size_t start = 0; start < text.size();) {
-        const std::size_t end = text.find('\n', start);
-        lines.push_back(text.substr(start, end - start));
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    return lines;
-}
 
 int linesHolding(const std::vector<std::string>& lines, const std::string& part) {
     int n = 0;

@@ -15,21 +15,11 @@
 
 namespace fs = std::filesystem;
 using eng::FileKeyValueStore;
+using eng::testing::linesOf;
 using eng::testing::readBytes;
 using eng::testing::writeBytes;
 
 namespace {
-
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    for (std::size_t start = 0; start < text.size();) {
-        const std::size_t end = text.find('\n', start);
-        lines.push_back(text.substr(start, end - start));
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    return lines;
-}
 
 // The real file system, whose renames of the temporary over the store fail
 // while `failRenames` is set.
