@@ -136,15 +136,23 @@ std::filesystem::path damagedCopy(const std::filesystem::path& path) {
     return copy;
 }
 
+// What a message adds when `copy`, the last name, is taken already.
+std::string replacing(const std::filesystem::path& copy) {
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(copy, error))) return "";
+    return " (replacing the damaged copy kept there before: at most five are kept)";
+}
+
 }  // namespace
 
 // Moves a damaged main file out of the way, under a name no earlier damaged
 // copy holds, and says where it went; false (the file stays) when it cannot.
 bool FileKeyValueStore::moveDamagedAside(const std::filesystem::path& path, FileSystem& fs) {
     const std::filesystem::path copy = damagedCopy(path);
+    const std::string over = replacing(copy);
     if (fs.rename(path, copy) == 0) {
-        std::fprintf(stderr, "dentist: the saved progress in %s is damaged; it is kept as %s\n",
-                     path.c_str(), copy.c_str());
+        std::fprintf(stderr, "dentist: the saved progress in %s is damaged; it is kept as %s%s\n",
+                     path.c_str(), copy.c_str(), over.c_str());
         return true;
     }
     if (errno == ENOENT) return true;
@@ -309,9 +317,12 @@ bool FileKeyValueStore::trySave() {
     const std::filesystem::path temporary = temporaryPath();
     if (mainIsDamaged_) {
         const std::filesystem::path copy = damagedCopy(path_);
-        if (fs_.rename(path_, copy) != 0 && errno != ENOENT) return false;
-        std::fprintf(stderr, "dentist: the damaged saved progress from %s is kept as %s\n",
-                     path_.c_str(), copy.c_str());
+        const std::string over = replacing(copy);
+        if (fs_.rename(path_, copy) == 0)
+            std::fprintf(stderr, "dentist: the damaged saved progress from %s is kept as %s%s\n",
+                         path_.c_str(), copy.c_str(), over.c_str());
+        else if (errno != ENOENT)
+            return false;
         mainIsDamaged_ = false;
     }
     // No temporary is left behind, and errno stays what the failed step set.

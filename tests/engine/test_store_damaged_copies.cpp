@@ -97,6 +97,9 @@ TEST_F(DamagedStore, OnlyABoundedNumberOfDamagedCopiesIsKept) {
         ASSERT_EQ(said.size(), 1u);
         const int slot = std::min(n, 5);
         EXPECT_NE(said[0].find("kept as " + copy(slot).string()), std::string::npos) << said[0];
+        EXPECT_EQ(said[0].find("replacing") != std::string::npos,
+                  n > FileKeyValueStore::kMostDamagedCopies)
+            << said[0];
     }
     int files = 0;
     for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir_)) ++files;
