@@ -57,6 +57,8 @@ struct Broken {
 const std::vector<Broken>& brokenFiles() {
     static const std::vector<Broken> files = {
         {"empty.wav", ""},
+        // Shorter than any sound file's header.
+        {"short.wav", "RIFF"},
         {"noise.wav", randomBytes()},
         {"cut_off.mp3", std::string("ID3\x04\0\0\0\0\0\x0a", 10) + "\xff\xfb\x90"},
         {"cut_off.ogg", std::string("OggS\0\x02", 6) + std::string(8, '\0')},

@@ -18,6 +18,16 @@ float unit(float v) {
 int mixVolume(float v) {
     return static_cast<int>(std::lround(unit(v) * MIX_MAX_VOLUME));
 }
+
+// The file is opened and closed here rather than by SDL_mixer, which leaves
+// the handle of a file too short to hold a sound's header open.
+Mix_Chunk* loadChunk(const std::filesystem::path& path) {
+    SDL_RWops* in = SDL_RWFromFile(path.c_str(), "rb");
+    if (!in) return nullptr;
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(in, 0);
+    SDL_RWclose(in);
+    return chunk;
+}
 }  // namespace
 
 SdlMixerAudioEngine::SdlMixerAudioEngine(std::filesystem::path assetRoot)
@@ -62,7 +72,7 @@ std::filesystem::path SdlMixerAudioEngine::find(const std::string& file) const {
 Mix_Chunk* SdlMixerAudioEngine::chunk(const std::string& file) {
     if (auto it = chunks_.find(file); it != chunks_.end()) return it->second;
     const auto path = find(file);
-    Mix_Chunk* c = path.empty() ? nullptr : Mix_LoadWAV(path.c_str());
+    Mix_Chunk* c = path.empty() ? nullptr : loadChunk(path);
     if (!path.empty() && !c) saySilent(path);
     chunks_[file] = c;
     return c;
