@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -118,6 +119,7 @@ class TextureCache {
     void paintPlaceholder(Texture& texture);
     void releaseHandle(Texture& texture);
     void noteMiss(Entry& entry);
+    void sayUnusable(const std::filesystem::path& file, const char* why);
 
     const AssetCatalog& catalog_;
     std::unique_ptr<ImageLoader> loader_;
@@ -127,6 +129,7 @@ class TextureCache {
     std::size_t missingCount_ = 0;
     std::vector<std::string> missingNames_;
     MissObserver missObserver_;
+    std::set<std::string> unusableFiles_;  // already said
 };
 
 }  // namespace eng
