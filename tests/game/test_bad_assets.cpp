@@ -14,8 +14,8 @@
 #include "TestFiles.h"
 #include "core/AssetCatalog.h"
 #include "core/Director.h"
-#include "looks/LookBook.h"
 #include "core/TextureCache.h"
+#include "looks/LookBook.h"
 
 namespace fs = std::filesystem;
 using eng::testing::linesOf;

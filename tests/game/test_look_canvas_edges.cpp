@@ -10,10 +10,10 @@
 
 namespace {
 
-using looks::LookCanvas;
-using looks::Paint;
 using eng::Rect;
 using eng::RgbaImage;
+using looks::LookCanvas;
+using looks::Paint;
 
 uint8_t alphaAt(const RgbaImage& image, int x, int y) {
     return image.pixels[(static_cast<std::size_t>(y) * image.width + x) * 4 + 3];
