@@ -27,7 +27,10 @@ namespace {
 
 const TreatmentTable& clinicTable() {
     static const TreatmentTable table{
-        "ClinicCleaning", &coinPanal_ClinicCleaning, {}, {}, std::nullopt, false, {"cheer.mp3"},
+        .className = "ClinicCleaning",
+        .panelSlot = &coinPanal_ClinicCleaning,
+        .endSounds = {"cheer.mp3"},
+        .praise = Appreciation,
     };
     return table;
 }
@@ -48,8 +51,8 @@ ClinicCleaning::ClinicCleaning() : TreatmentScene(clinicTable()) {
     buildTools();
     buildRinse();
     buildPanels();
-    after(0, "setTouchRegister", &ClinicCleaning::setTouchRegister);
-    after(1.0f, "ToolCome", &ClinicCleaning::ToolCome);
+    after(0, &ClinicCleaning::setTouchRegister);
+    after(1.0f, &ClinicCleaning::ToolCome);
 }
 
 // A scene left with a tool in the hand takes its looping sound with it.
@@ -275,7 +278,7 @@ bool ClinicCleaning::takeable(const Sprite* tool) const {
 
 void ClinicCleaning::burstAt(Vec2 at) {
     addParticle("ToolApplyParticle.plist", this, at, 10);
-    Appreciation();
+    appreciate_sound(0);
 }
 
 // ---------------------------------------------------------------------------
@@ -354,7 +357,7 @@ void ClinicCleaning::dragToolThumb() {
     ++toolCount;
     if (toolCount != 4) return;
     cleanStep = 3;
-    after(2.0f, "ToolCome", &ClinicCleaning::ToolCome);
+    after(2.0f, &ClinicCleaning::ToolCome);
 }
 
 // ---------------------------------------------------------------------------
@@ -391,7 +394,7 @@ void ClinicCleaning::dragMop() {
     floorCount = 4;
     mop->setOpacity(253);
     mop->runAction(act::moveTo(1.0f, dp(kMopAway)));
-    after(2.0f, "ToolCome", &ClinicCleaning::ToolCome);
+    after(2.0f, &ClinicCleaning::ToolCome);
 }
 
 void ClinicCleaning::takeWallCleaner() {
@@ -409,7 +412,7 @@ void ClinicCleaning::dragWallCleaner() {
     wallCount = 5;
     wallCleaner->setOpacity(253);
     wallCleaner->runAction(act::moveTo(1.0f, dp(1500, 127)));
-    after(2.0f, "ToolCome", &ClinicCleaning::ToolCome);
+    after(2.0f, &ClinicCleaning::ToolCome);
 }
 
 // ---------------------------------------------------------------------------

@@ -36,7 +36,7 @@ void ClinicCleaning::finishRinse(Sprite* tool, unsigned& loop, Vec2 passBy, int 
     stopLoop(loop);
     progressLeaves();
     tool->runAction(act::seq(act::moveTo(0.34f, dp(passBy)), act::moveTo(0.5f, dp(kToolsAway))));
-    after(2.0f, "ToolCome", &ClinicCleaning::ToolCome);
+    after(2.0f, &ClinicCleaning::ToolCome);
 }
 
 // The bar and its frame go back behind the left edge, and the bar is empty
@@ -191,13 +191,13 @@ void ClinicCleaning::chooseChair() {
         if (!touched(chairThumbs[a - 1])) continue;
         panel()->Enter_Next_Btn();
         addParticle("ToolApplyParticle.plist", this, chair->position(), 0);
-        Appreciation();
+        appreciate_sound(0);
         chair->setPicture(kit::numbered("chair_%d.png", a));
         cleanStep = 1000;
         // The probe's tag guards the end: it is celebrated once.
         if (probe->tag() != 1) {
             probe->setTag(1);
-            after(0.1f, "end_particle", &ClinicCleaning::end_particle);
+            after(0.1f, &ClinicCleaning::end_particle);
         }
         return;
     }

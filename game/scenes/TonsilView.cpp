@@ -28,11 +28,11 @@ namespace {
 
 const TreatmentTable& tonsilTable() {
     static const TreatmentTable table{
-        "TonsilView",
-        &coinPanal_TonsilView,
-        {"germs_out_1.mp3", "germs_out_2.mp3", "germs_out_3.mp3", "germs_out_4.mp3"},
-        {"newParticles_1_.plist", "newParticles_2_.plist"},
-        std::nullopt,
+        .className = "TonsilView",
+        .panelSlot = &coinPanal_TonsilView,
+        .randomSounds = {"germs_out_1.mp3", "germs_out_2.mp3", "germs_out_3.mp3",
+                         "germs_out_4.mp3"},
+        .burstFiles = {"newParticles_1_.plist", "newParticles_2_.plist"},
     };
     return table;
 }
@@ -448,7 +448,7 @@ void TonsilView::tapGerms() {
         stopHand();
         busy = 1;
         ++germTapCount;
-        after(0.1f, "random_sound", &TreatmentScene::random_sound);
+        after(0.1f, &TreatmentScene::random_sound);
         remember(addParticles(*this, "jums.plist", germ->position(), 0.3f, 10))
             ->setScale(design::xFactor(), design::yFactor());
         germ->setPicture(numbered("mouth_zoom_germ_%d_dirt.png", i + 1));
@@ -474,7 +474,7 @@ void TonsilView::finishTapping() {
     tonsilState = 5;
     // The last two germs may go in one tap: the wait for the cotton then
     // stands, not the second it takes to tap the next germ.
-    unschedule("touch_manage");
+    cancel(&TreatmentScene::touch_manage);
     touch_manageAfter(2.1f);
     germTapCount = 6;
 }
@@ -562,7 +562,7 @@ void TonsilView::finishPulling() {
     setHint(kLaserHint);
     callhandpointerAfter(4.5f);
     busy = 1;
-    unschedule("touch_manage");
+    cancel(&TreatmentScene::touch_manage);
     for (Sprite* small : smallTonsils) small->setVisible(false);
     pullCount = 3;
     later(2.1f, [this] { tonsilState = 10; });
@@ -617,7 +617,7 @@ void TonsilView::finishLasering() {
     callhandpointerAfter(6.0f);
     busy = 1;
     laserCount = 3;
-    unschedule("touch_manage");
+    cancel(&TreatmentScene::touch_manage);
     later(3.5f, [this] { tonsilState = 13; });
     laserThumb->runAction(thumbLeaves(4.0f, 0));
     creamThumb->runAction(thumbComes(5.0f));
@@ -662,7 +662,7 @@ void TonsilView::finishCreaming() {
     stopHand();
     setHint(kMedicineHint);
     callhandpointerAfter(7.0f);
-    unschedule("touch_manage");
+    cancel(&TreatmentScene::touch_manage);
     busy = 1;
     bumpCreamCount = 3;
     later(4.0f, [this] { tonsilState = 16; });
@@ -688,6 +688,6 @@ void TonsilView::giveMedicine() {
     zoomLayer->runAction(act::seq(act::delay(1.5f), act::easeBackIn(act::scaleTo(0.5f, 0)),
                                   kit::sound("panel_come.mp3")));
     appreciate_soundAfter(1.0f);
-    after(2.0f, "end_particle", &TreatmentScene::end_particle);
+    after(2.0f, &TreatmentScene::end_particle);
     tonsilState = 18;
 }

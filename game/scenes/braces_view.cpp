@@ -26,11 +26,9 @@ namespace {
 
 const TreatmentTable& bracesTable() {
     static const TreatmentTable table{
-        "braces_view",
-        &coinPanal_braces_view,
-        {},
-        {"newParticles_1_.plist", "newParticles_2_.plist"},
-        std::nullopt,
+        .className = "braces_view",
+        .panelSlot = &coinPanal_braces_view,
+        .burstFiles = {"newParticles_1_.plist", "newParticles_2_.plist"},
     };
     return table;
 }
@@ -56,7 +54,7 @@ braces_view::braces_view() : TreatmentScene(bracesTable()) {
     hand->setVisible(true);
 
     setHint({309.6f, 560.7f}, {285.6f, 557.1f});
-    after(0.1f, "hand_repeat", &TreatmentScene::hand_repeat);
+    after(0.1f, &TreatmentScene::hand_repeat);
 }
 
 // A scene left while the machine is held or scanning takes its looping sound
@@ -433,7 +431,7 @@ void braces_view::fitBracket(int i) {
     bracketCount = 21;
     // Queued after the return to 0 above, so the step ends closed.
     later(0.4f, [this] { bracketState = 3; });
-    after(1.0f, "teeth_object_out", &braces_view::teeth_object_out);
+    after(1.0f, &braces_view::teeth_object_out);
 }
 
 void braces_view::releaseBracket() {
@@ -544,7 +542,7 @@ void braces_view::pullTeethStraight() {
     // The marks showed where the crooked teeth were; the straight ones need none.
     for (Sprite* mark : marks) mark->setVisible(false);
     teeth->setPicture("Teeth_2-After-wire-pull.png");
-    after(1.2f, "end_particle", &TreatmentScene::end_particle);
+    after(1.2f, &TreatmentScene::end_particle);
     wireState = 4;
 }
 

@@ -22,11 +22,10 @@ namespace {
 
 const TreatmentTable& brushingViewTable() {
     static const TreatmentTable table{
-        "brushing_view",
-        &coinPanal_brushing_view,
-        {},
-        {"newParticles_1_.plist", "newParticles_2_.plist", "success_2.plist"},
-        std::nullopt,
+        .className = "brushing_view",
+        .panelSlot = &coinPanal_brushing_view,
+        .burstFiles = {"newParticles_1_.plist", "newParticles_2_.plist", "success_2.plist"},
+        .praiseAfterBurst = true,
     };
     return table;
 }
@@ -371,7 +370,7 @@ void brushing_view::pourMouthwash() {
         for (Sprite* open : {mouth, yellowStain, teeth, face.lips}) open->setVisible(false);
         for (Sprite* object : stuckObjects) object->setVisible(false);
     });
-    after(4.5f, "mouth_close", &brushing_view::mouth_close);
+    after(4.5f, &brushing_view::mouth_close);
     washState = 2;
 }
 
@@ -405,5 +404,5 @@ void brushing_view::mouth_close(float) {
     });
     spit->runAction(act::seq(act::delay(3.0f), kit::sound("spit.mp3"), act::show(),
                              act::delay(0.5f), act::hide()));
-    after(3.7f, "end_particle", &TreatmentScene::end_particle);
+    after(3.7f, &TreatmentScene::end_particle);
 }

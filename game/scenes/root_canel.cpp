@@ -22,12 +22,12 @@ namespace {
 
 const TreatmentTable& rootCanelTable() {
     static const TreatmentTable table{
-        "root_canel",
-        &coinPanal_root_canel,
-        {"kill_blue.mp3", "kill_green.mp3", "germs_out_3.mp3"},
-        {"newParticles_1_.plist", "newParticles_2_.plist", "success_2.plist"},
-        std::nullopt,
-        true,
+        .className = "root_canel",
+        .panelSlot = &coinPanal_root_canel,
+        .randomSounds = {"kill_blue.mp3", "kill_green.mp3", "germs_out_3.mp3"},
+        .burstFiles = {"newParticles_1_.plist", "newParticles_2_.plist", "success_2.plist"},
+        .praiseAfterBurst = true,
+        .removeListenerFirst = true,
     };
     return table;
 }
@@ -45,7 +45,7 @@ root_canel::root_canel() : TreatmentScene(rootCanelTable()) {
     stopHand();
     hand->setVisible(true);
     setHint({222.0f, 234.4f}, {206.4f, 231.7f});
-    after(0.1f, "hand_repeat", &TreatmentScene::hand_repeat);
+    after(0.1f, &TreatmentScene::hand_repeat);
 }
 
 // A scene left while a tool works takes its looping sound with it.
@@ -229,7 +229,7 @@ void root_canel::tapDirtSpot() {
     stopHand();
     setHint(kDrillToDirtHint);
     callhandpointerAfter(2.5f);
-    after(0.1f, "mouth_popup_open", &root_canel::mouth_popup_open);
+    after(0.1f, &root_canel::mouth_popup_open);
     busy = 1;
 }
 

@@ -23,7 +23,7 @@ void root_canel::takeTarget() {
     target->setScale(design::scale());
     target->setPosition(dp(kPopUpCentre));
     for (Sprite* germ : germs) germ->setVisible(true);
-    after(0.1f, "germs_show", &root_canel::germs_show);
+    after(0.1f, &root_canel::germs_show);
     touch_manageAfter(0.5f);
     targetState = 1;
 }
@@ -52,9 +52,9 @@ void root_canel::killGerm(int i) {
     remember(kit::addParticles(*this, "jums.plist", germ->position(), 0.5f, 10))
         ->setScale(design::xFactor(), design::yFactor());
     later(0.5f, [this] { targetState = 1; });
-    after(0.2f, "random_sound", &TreatmentScene::random_sound);
+    after(0.2f, &TreatmentScene::random_sound);
     touch_manageAfter(0.6f);
-    after(0.5f, "popup_close", &root_canel::popup_close);
+    after(0.5f, &root_canel::popup_close);
     targetState = 2;
     busy = 1;
 }
@@ -95,7 +95,7 @@ void root_canel::popup_close(float) {
     // let a tap take the spray while it is still sliding in: the closing
     // holds the scene itself until the spray lies on its tray.
     busy = 1;
-    unschedule("touch_manage");
+    cancel(&TreatmentScene::touch_manage);
     touch_manageAfter(4.6f);
     sprayState = 0;
 }
@@ -132,7 +132,7 @@ void root_canel::finishSpraying() {
     toolPlate->runAction(act::seq(act::delay(2.0f), flyTo(0.5f, dp(kTrayAway))));
     sprayMist->setVisible(false);
     mouthDirt->setOpacity(0);
-    after(2.5f, "end_particle", &TreatmentScene::end_particle);
+    after(2.5f, &TreatmentScene::end_particle);
     sprayState = 2;
 }
 

@@ -32,12 +32,12 @@ namespace {
 
 const TreatmentTable& teethBondingTable() {
     static const TreatmentTable table{
-        "teeth_bonding",
-        &coinPanal_teeth_bonding,
-        {},
-        {"newParticles_1_.plist", "newParticles_2_.plist", "success_2.plist",
-         "newParticles_3.plist", "newParticles_4.plist"},
-        Vec2{378.0f, 329.9f},
+        .className = "teeth_bonding",
+        .panelSlot = &coinPanal_teeth_bonding,
+        .burstFiles = {"newParticles_1_.plist", "newParticles_2_.plist", "success_2.plist",
+                       "newParticles_3.plist", "newParticles_4.plist"},
+        .praiseAfterBurst = true,
+        .toolCompletePoint = Vec2{378.0f, 329.9f},
     };
     return table;
 }
@@ -250,7 +250,7 @@ void teeth_bonding::dragClamp() {
     clampHalves[1]->runAction(flyTo(1.0f, dp(630.0f, 330.8f)));
     clampTray->runAction(act::seq(act::delay(2.5f), trayOut(0.5f, dp(1500, 80.2f))));
     lightTray->runAction(trayIn(3.0f, 1.0f, dp(kLightTrayHome)));
-    after(1.1f, "mouth_open_action", &teeth_bonding::mouth_open_action);
+    after(1.1f, &teeth_bonding::mouth_open_action);
     touch_manageAfter(4.1f);
     lightState = 0;
     clampState = 2;
@@ -541,7 +541,7 @@ void teeth_bonding::objectRemoved(int i) {
 void teeth_bonding::finishObjects() {
     objectRemoverTray->runAction(
         act::seq(act::show(), act::delay(0.5f), trayOut(0.5f, dp(1500, 75.7f))));
-    after(0.6f, "tool_complete_particle", &TreatmentScene::tool_complete_particle);
+    after(0.6f, &TreatmentScene::tool_complete_particle);
     gelTray->runAction(trayIn(0, 1.0f, dp(kGelTrayHome)));
     gelApplicator->runAction(flyTo(1.0f, dp(kGelTrayHome)));
     cavityGelState = 0;

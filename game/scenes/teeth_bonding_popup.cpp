@@ -20,7 +20,7 @@ void teeth_bonding::tapToothToPull() {
     for (Sprite* tooth : teethToPull) {
         if (!touched(tooth)) continue;
         stopHand();
-        after(0.1f, "mouth_popup_open", &teeth_bonding::mouth_popup_open);
+        after(0.1f, &teeth_bonding::mouth_popup_open);
         cavityGelState = 4;
         busy = 1;
         return;
@@ -258,7 +258,7 @@ void teeth_bonding::dragNewTooth() {
     // The last tooth is in: the busy flag stays set, so no touch reaches a
     // step again while the pop-up closes and the panel takes over.
     secondPlate->runAction(act::seq(act::delay(0.5f), flyTo(0.5f, dp(1500, 77.5f))));
-    after(1.5f, "mouth_popup_close", &teeth_bonding::mouth_popup_close);
+    after(1.5f, &teeth_bonding::mouth_popup_close);
     cottonState = 9;
 }
 
@@ -284,5 +284,5 @@ void teeth_bonding::mouth_popup_close(float) {
     // The clean mouth underneath shows whole teeth.
     for (Sprite* tooth : teethToPull) tooth->setVisible(false);
     for (Sprite* half : clampHalves) half->setVisible(false);
-    after(2.0f, "end_particle", &TreatmentScene::end_particle);
+    after(2.0f, &TreatmentScene::end_particle);
 }

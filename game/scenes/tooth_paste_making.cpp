@@ -25,12 +25,11 @@ namespace {
 
 const TreatmentTable& toothPasteMakingTable() {
     static const TreatmentTable table{
-        "tooth_paste_making",
-        &coinPanal_tooth_paste_making,
-        {"Noo.mp3", "Oho.mp3", "no.mp3"},
-        {"newParticles_1.plist", "newParticles_2.plist", "newParticles_3.plist",
-         "newParticles_4.plist"},
-        std::nullopt,
+        .className = "tooth_paste_making",
+        .panelSlot = &coinPanal_tooth_paste_making,
+        .randomSounds = {"Noo.mp3", "Oho.mp3", "no.mp3"},
+        .burstFiles = {"newParticles_1.plist", "newParticles_2.plist", "newParticles_3.plist",
+                       "newParticles_4.plist"},
     };
     return table;
 }
@@ -56,7 +55,7 @@ tooth_paste_making::tooth_paste_making() : TreatmentScene(toothPasteMakingTable(
     buildPasteAndTube();
     buildRecipe();
     buildHelpers();
-    after(1.0f, "random_object_come", &tooth_paste_making::random_object_come);
+    after(1.0f, &tooth_paste_making::random_object_come);
     busy = 1;
 }
 
@@ -180,7 +179,7 @@ void tooth_paste_making::touchIngredients() {
             return;
         }
         if (s->opacity() == 255) {
-            after(0.1f, "random_sound", &TreatmentScene::random_sound);
+            after(0.1f, &TreatmentScene::random_sound);
             return;
         }
     }
@@ -259,7 +258,7 @@ void tooth_paste_making::ingredientGoesIn(float settle, float praise, float clos
     later(praise, [this] { setParticlesPos(kMixerBurst.x, kMixerBurst.y); });
     if (ingredientCount != 3) return;
     mixState = 3;
-    after(close, "popup_close", &tooth_paste_making::popup_close);
+    after(close, &tooth_paste_making::popup_close);
     s->setOpacity(252);
     ingredientCount = 4;
 }
@@ -309,7 +308,7 @@ void tooth_paste_making::pressMixerButton() {
         5));
     mixerLiquid->runAction(act::fadeTo(2.0f, 0));
     mixerChurning->runAction(act::fadeTo(2.0f, 255));
-    after(2.0f, "mixer_ani", &tooth_paste_making::mixer_ani);
+    after(2.0f, &tooth_paste_making::mixer_ani);
     mixState = 5;
     busy = 1;
 }
@@ -383,7 +382,7 @@ void tooth_paste_making::fillTube() {
         pasteIcons[j]->runAction(j == 0 ? kit::trayIn(2.6f, 1.0f, away)
                                         : act::seq(act::delay(2.6f), flyTo(1.0f, away)));
     }
-    after(7.0f, "next_view", &tooth_paste_making::next_view);
+    after(7.0f, &tooth_paste_making::next_view);
     mixState = 8;
 }
 

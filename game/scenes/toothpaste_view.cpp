@@ -20,11 +20,9 @@ namespace {
 
 const TreatmentTable& toothpasteViewTable() {
     static const TreatmentTable table{
-        "toothpaste_view",
-        &coinPanal_toothpaste_view,
-        {},
-        {"newParticles_1_.plist", "newParticles_2_.plist"},
-        std::nullopt,
+        .className = "toothpaste_view",
+        .panelSlot = &coinPanal_toothpaste_view,
+        .burstFiles = {"newParticles_1_.plist", "newParticles_2_.plist"},
     };
     return table;
 }
@@ -49,7 +47,7 @@ toothpaste_view::toothpaste_view() : TreatmentScene(toothpasteViewTable()) {
     buildBrushAndTube();
     buildHelpers();
     setHint({182.4f, 135.2f}, {165.6f, 133.4f});
-    after(0.1f, "hand_repeat", &TreatmentScene::hand_repeat);
+    after(0.1f, &TreatmentScene::hand_repeat);
     tubeProbe->setVisible(false);
 }
 
@@ -147,7 +145,7 @@ void toothpaste_view::squeeze() {
                              act::moveTo(0.5f, dp(428.4f, 924.8f)),
                              act::moveTo(0.5f, dp(kTubeHome))));
     later(2.0f, [this] { setParticlesPos(247.2f, 890.6f); });
-    after(2.8f, "next_view", &toothpaste_view::next_view);
+    after(2.8f, &toothpaste_view::next_view);
     brushState = 2;
 }
 

@@ -21,11 +21,12 @@ namespace {
 
 const TreatmentTable& toungCleanTable() {
     static const TreatmentTable table{
-        "toung_clean",
-        &coinPanal_toung_clean,
-        {"kill_blue.mp3", "kill_green.mp3", "germs_out_3.mp3"},
-        {"newParticles_1_.plist", "newParticles_2_.plist", "success_2.plist"},
-        kTongueMiddle,
+        .className = "toung_clean",
+        .panelSlot = &coinPanal_toung_clean,
+        .randomSounds = {"kill_blue.mp3", "kill_green.mp3", "germs_out_3.mp3"},
+        .burstFiles = {"newParticles_1_.plist", "newParticles_2_.plist", "success_2.plist"},
+        .praiseAfterBurst = true,
+        .toolCompletePoint = kTongueMiddle,
     };
     return table;
 }
@@ -419,7 +420,7 @@ void toung_clean::dragMagnifier() {
     if (!kit::boxHoldsAny(*magnifierIcon, {{398.4f, 475.0f}, {390.0f, 397.5f}})) return;
     for (Sprite* germ : smallGerms) germ->runAction(act::seq(act::delay(1.2f), act::hide()));
     magnifierIcon->setVisible(false);
-    after(0.1f, "magnifyer_popup", &toung_clean::magnifyer_popup);
+    after(0.1f, &toung_clean::magnifyer_popup);
     germState = 2;
 }
 
@@ -479,7 +480,7 @@ void toung_clean::dragKiller() {
         remember(kit::addParticles(*this, "jums.plist", germ->position(), 0.5f, 10))
             ->setScale(design::xFactor(), design::yFactor());
         later(1.0f, [this] { germState = 4; });
-        after(0.2f, "random_sound", &TreatmentScene::random_sound);
+        after(0.2f, &TreatmentScene::random_sound);
         germState = 5;
     }
 }
@@ -487,7 +488,7 @@ void toung_clean::dragKiller() {
 // Queued after the last kill's own return to 4, so the state ends at 6.
 void toung_clean::finishKiller() {
     audio().stopEffect(fireEffectId);
-    after(0.2f, "tool_complete_particle", &TreatmentScene::tool_complete_particle);
+    after(0.2f, &TreatmentScene::tool_complete_particle);
     killerInHand->runAction(act::seq(act::delay(0.5f), flyTo(0.5f, dp(kKillerHome)), act::hide()));
     killerIcon->runAction(act::seq(act::delay(1.0f), act::show(), act::delay(0.5f),
                                    kit::trayOut(0.5f, dp(kKillerIconAway))));
@@ -495,7 +496,7 @@ void toung_clean::finishKiller() {
     magnifierIcon->setPosition(dp(kMagnifierHome));
     magnifierIcon->setOpacity(150);
     magnifierIcon->runAction(act::seq(act::delay(2.0f), act::show()));
-    after(2.0f, "end_particle", &TreatmentScene::end_particle);
+    after(2.0f, &TreatmentScene::end_particle);
     later(1.0f, [this] { germState = 6; });
     killCount = 4;
 }
