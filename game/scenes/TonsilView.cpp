@@ -82,7 +82,6 @@ constexpr std::array<Vec2, 2> kCreamOnBump{{{274.8f, 566.1f}, {639.6f, 564.3f}}}
 }  // namespace
 
 TonsilView::TonsilView() : TreatmentScene(tonsilTable()) {
-    tonsilState = 0;
     buildNormalView();
     buildZoomLayer();
     buildTools();
@@ -210,109 +209,77 @@ ActionPtr TonsilView::handHintCycle() {
 // Touch handlers: the open step's thumb is taken on a touch, the held tool
 // works on each move, and any touch end lets it go.
 
+// The plate's tools in the order they come.
+const TonsilView::Tool* TonsilView::toolWhere(int Tool::*state, int value) {
+    static const Tool kTools[] = {
+        {kScraperWaits, kScraperHeld, &TonsilView::scraperThumb, &TonsilView::scraper, "toung.mp3",
+         &TonsilView::tongueEffectId, &TonsilView::scrapeTongue, kScraperHome, kScraperHint,
+         nullptr, nullptr},
+        {kMagnifierWaits, kMagnifierHeld, &TonsilView::magnifierThumb, &TonsilView::magnifier,
+         nullptr, nullptr, &TonsilView::lookWithMagnifier, kScraperHome, kMagnifierHint, nullptr,
+         nullptr},
+        {kCottonWaits,
+         kCottonHeld,
+         &TonsilView::cottonThumb,
+         &TonsilView::cotton,
+         "cotton.mp3",
+         &TonsilView::cottonEffectId,
+         &TonsilView::wipeGerms,
+         kPlateHome,
+         {kCottonHintStart, kBigGermPlaces[0]},
+         nullptr,
+         &TonsilView::aimAtFirstGermLeft},
+        {kPlierWaits, kPlierHeld, &TonsilView::plierThumb, &TonsilView::plier, nullptr, nullptr,
+         &TonsilView::pullTonsils, kPlateHome, kPlierHint, &TonsilView::pullCount, nullptr},
+        {kLaserWaits, kLaserHeld, &TonsilView::laserThumb, &TonsilView::laser, "Laser_Sound.mp3",
+         &TonsilView::laserEffectId, &TonsilView::laserBumps, kLaserHome, kLaserHint,
+         &TonsilView::laserCount, nullptr},
+        {kCreamWaits, kCreamHeld, &TonsilView::creamThumb, &TonsilView::cream, "rubbing_cream.mp3",
+         &TonsilView::creamEffectId, &TonsilView::creamBumps, kPlateHome, kCreamHint,
+         &TonsilView::bumpCreamCount, nullptr},
+        {kMedicineWaits, kMedicineHeld, &TonsilView::medicineThumb, &TonsilView::medicine, nullptr,
+         nullptr, &TonsilView::giveMedicine, kPlateHome, kMedicineHint, nullptr, nullptr},
+    };
+    for (const Tool& row : kTools)
+        if (row.*state == value) return &row;
+    return nullptr;
+}
+
 void TonsilView::touchBegan() {
-    switch (tonsilState) {
-        case 0:
-            if (touched(scraperThumb))
-                tongueEffectId = takeTool(scraperThumb, scraper, 1, "toung.mp3");
-            break;
-        case 2:
-            if (touched(magnifierThumb)) takeTool(magnifierThumb, magnifier, 3);
-            break;
-        case 4:
-            tapGerms();
-            break;
-        case 5:
-            if (touched(cottonThumb))
-                cottonEffectId = takeTool(cottonThumb, cotton, 6, "cotton.mp3");
-            break;
-        case 7:
-            if (touched(plierThumb)) takeTool(plierThumb, plier, 8);
-            break;
-        case 10:
-            if (touched(laserThumb))
-                laserEffectId = takeTool(laserThumb, laser, 11, "Laser_Sound.mp3");
-            break;
-        case 13:
-            if (touched(creamThumb))
-                creamEffectId = takeTool(creamThumb, cream, 14, "rubbing_cream.mp3");
-            break;
-        case 16:
-            if (touched(medicineThumb)) takeTool(medicineThumb, medicine, 17);
-            break;
-        default:
-            break;
+    if (tonsilState == kGermsToTap) {
+        tapGerms();
+        return;
     }
+    const Tool* row = toolWhere(&Tool::waits, tonsilState);
+    if (row && touched(this->*row->thumb)) takeTool(*row);
 }
 
 void TonsilView::touchMoved() {
-    Sprite* tool = heldTool();
-    if (!tool) return;
-    tool->setPosition(touchPoint);
+    const Tool* row = toolWhere(&Tool::held, tonsilState);
+    if (!row) return;
+    (this->*row->tool)->setPosition(touchPoint);
     followWithEyes();
-    switch (tonsilState) {
-        case 1:
-            scrapeTongue();
-            break;
-        case 3:
-            lookWithMagnifier();
-            break;
-        case 6:
-            wipeGerms();
-            break;
-        case 8:
-            pullTonsils();
-            break;
-        case 11:
-            laserBumps();
-            break;
-        case 14:
-            creamBumps();
-            break;
-        case 17:
-            giveMedicine();
-            break;
-        default:
-            break;
-    }
+    (this->*row->work)();
 }
 
 void TonsilView::touchEnded() {
     eyesHome();
-    if (heldTool()) releaseTool();
+    if (const Tool* row = toolWhere(&Tool::held, tonsilState)) releaseTool(*row);
 }
 
-unsigned TonsilView::takeTool(Sprite* thumb, Sprite* tool, int heldState,
-                              const char* loopingSound) {
-    const unsigned effect = loopingSound ? kit::startPausedLoop(loopingSound) : 0;
+void TonsilView::takeTool(const Tool& row) {
+    if (row.loopingSound) this->*row.loop = kit::startPausedLoop(row.loopingSound);
     stopHand();
     playSound("button_touch.mp3");
-    thumb->setVisible(false);
-    tool->setVisible(true);
+    (this->*row.thumb)->setVisible(false);
+    (this->*row.tool)->setVisible(true);
     busy = 1;
-    tonsilState = heldState;
-    return effect;
+    tonsilState = row.held;
 }
 
 Sprite* TonsilView::heldTool() const {
-    switch (tonsilState) {
-        case 1:
-            return scraper;
-        case 3:
-            return magnifier;
-        case 6:
-            return cotton;
-        case 8:
-            return plier;
-        case 11:
-            return laser;
-        case 14:
-            return cream;
-        case 17:
-            return medicine;
-        default:
-            return nullptr;
-    }
+    const Tool* row = toolWhere(&Tool::held, tonsilState);
+    return row ? this->*row->tool : nullptr;
 }
 
 // The eyes lean a fiftieth of the way towards the finger.
@@ -331,50 +298,13 @@ void TonsilView::eyesHome() {
 }
 
 // A tool let go before its step is done flies home; the progress stays.
-void TonsilView::releaseTool() {
-    struct Release {
-        Sprite* thumb;
-        Vec2 home;
-        Hint hint;
-        bool restartHint;
-        unsigned* loopingSound;
-        int state;
-    };
-    const auto release = [this]() -> Release {
-        switch (tonsilState) {
-            case 1:
-                return {scraperThumb, kScraperHome, kScraperHint, true, &tongueEffectId, 0};
-            case 3:
-                return {magnifierThumb, kScraperHome, kMagnifierHint, true, nullptr, 2};
-            case 6:
-                return {cottonThumb, kPlateHome,      {kCottonHintStart, kBigGermPlaces[0]},
-                        true,        &cottonEffectId, 5};
-            case 8:
-                return {plierThumb, kPlateHome, kPlierHint, pullCount == 0, nullptr, 7};
-            case 11:
-                return {laserThumb, kLaserHome, kLaserHint, laserCount == 0, &laserEffectId, 10};
-            case 14:
-                return {creamThumb,          kPlateHome,     kCreamHint,
-                        bumpCreamCount == 0, &creamEffectId, 13};
-            default:
-                return {medicineThumb, kPlateHome, kMedicineHint, true, nullptr, 16};
-        }
-    }();
-    Sprite* tool = heldTool();
-    stopHand();
-    setHint(release.hint);
-    // The cotton points at the first germ still to wipe, a little to its left.
-    if (tonsilState == 6)
-        for (Sprite* germ : bigGerms)
-            if (germ->opacity() >= 11) {
-                hintEnd = germ->position() + Vec2{-30, 0};
-                break;
-            }
-    if (release.restartHint) callhandpointerAfter(0.5f);
-    if (release.loopingSound) kit::stopLoop(*release.loopingSound);
-    kit::sendHome(*tool, dp(release.home), release.thumb);
+void TonsilView::releaseTool(const Tool& row) {
+    hintAfterLetGo(row.hint, !row.progress || this->*row.progress == 0);
+    if (row.aimHint) (this->*row.aimHint)();
+    if (row.loop) kit::stopLoop(this->*row.loop);
+    kit::sendHome(*(this->*row.tool), dp(row.home), this->*row.thumb);
     touch_manageAfter(0.6f);
-    tonsilState = release.state;
+    tonsilState = row.waits;
 }
 
 // ---------------------------------------------------------------------------
@@ -393,16 +323,14 @@ void TonsilView::finishScraping() {
     eyesHome();
     kit::stopLoop(tongueEffectId);
     setParticlesPos(384.0f, 371.4f);
-    stopHand();
-    setHint(kMagnifierHint);
-    callhandpointerAfter(3.5f);
+    nextHintAfter(3.5f, kMagnifierHint);
     scraper->runAction(
         act::seq(act::delay(0.5f), flyTo(0.5f, dp(kScraperHome)), act::hide(), putAway(scraper)));
     scraperThumb->runAction(thumbLeaves(1.0f, 0.5f));
     magnifierThumb->runAction(thumbComes(2.5f));
     appreciate_soundAfter(0.1f);
     touch_manageAfter(3.6f);
-    tonsilState = 2;
+    tonsilState = kMagnifierWaits;
 }
 
 // ---------------------------------------------------------------------------
@@ -433,7 +361,7 @@ void TonsilView::lookWithMagnifier() {
     magnifier->setPosition(away());
     magnifierThumb->setVisible(true);
     magnifierThumb->runAction(thumbLeaves(1.0f, 0.5f));
-    tonsilState = 4;
+    tonsilState = kGermsToTap;
     touch_manageAfter(2.2f);
 }
 
@@ -463,15 +391,13 @@ void TonsilView::tapGerms() {
 }
 
 void TonsilView::finishTapping() {
-    stopHand();
-    setHint(kCottonHintStart, {140.4f, 320.0f});
-    callhandpointerAfter(2.0f);
+    nextHintAfter(2.0f, {kCottonHintStart, {140.4f, 320.0f}});
     for (Sprite* germ : smallGerms) {
         germ->setVisible(false);
         germ->setPosition(away());
     }
     cottonThumb->runAction(thumbComes(1.0f));
-    tonsilState = 5;
+    tonsilState = kCottonWaits;
     // The last two germs may go in one tap: the wait for the cotton then
     // stands, not the second it takes to tap the next germ.
     cancel(&TreatmentScene::touch_manage);
@@ -498,19 +424,26 @@ void TonsilView::wipeGerms() {
     if (germWipeCount == 5) finishWiping();
 }
 
+// The cotton let go points at the first germ still to wipe, a little to its left.
+void TonsilView::aimAtFirstGermLeft() {
+    for (Sprite* germ : bigGerms)
+        if (germ->opacity() >= 11) {
+            hintEnd = germ->position() + Vec2{-30, 0};
+            return;
+        }
+}
+
 void TonsilView::finishWiping() {
     eyesHome();
     kit::stopLoop(cottonEffectId);
     setParticlesPos(379.2f, 454.3f);
-    stopHand();
-    setHint(kPlierHint);
-    callhandpointerAfter(3.5f);
+    nextHintAfter(3.5f, kPlierHint);
     germWipeCount = 6;
     cotton->runAction(
         act::seq(act::delay(0.5f), flyTo(0.5f, dp(kPlateHome)), act::hide(), putAway(cotton)));
     cottonThumb->runAction(thumbLeaves(1.0f, 0.5f));
     plierThumb->runAction(thumbComes(2.5f));
-    tonsilState = 7;
+    tonsilState = kPlierWaits;
     touch_manageAfter(3.6f);
 }
 
@@ -550,22 +483,20 @@ void TonsilView::pullTonsil(int side) {
         carried->runAction(act::seq(act::delay(0.6f), act::moveBy(0.5f, {20, 0}),
                                     act::moveTo(1.0f, dp(kPlateHome)), act::hide()));
     plierThumb->runAction(act::seq(act::delay(2.1f), act::show()));
-    later(2.1f, [this] { tonsilState = 7; });
+    later(2.1f, [this] { tonsilState = kPlierWaits; });
     touch_manageAfter(2.2f);
-    tonsilState = 9;
+    tonsilState = kTonsilPulling;
 }
 
 // Queued after the second tonsil's own return to 7, so the laser step wins.
 void TonsilView::finishPulling() {
     eyesHome();
-    stopHand();
-    setHint(kLaserHint);
-    callhandpointerAfter(4.5f);
+    nextHintAfter(4.5f, kLaserHint);
     busy = 1;
     cancel(&TreatmentScene::touch_manage);
     for (Sprite* small : smallTonsils) small->setVisible(false);
     pullCount = 3;
-    later(2.1f, [this] { tonsilState = 10; });
+    later(2.1f, [this] { tonsilState = kLaserWaits; });
     plierThumb->runAction(thumbLeaves(2.1f, 0.5f));
     laserThumb->runAction(thumbComes(3.5f));
     touch_manageAfter(4.6f);
@@ -604,21 +535,19 @@ void TonsilView::burnBump(int side) {
     laserBeam->runAction(act::seq(act::delay(3.0f), act::hide()));
     laser->runAction(act::seq(act::delay(3.5f), flyTo(0.5f, dp(kLaserHome)), act::hide()));
     laserThumb->runAction(act::seq(act::delay(4.0f), act::show()));
-    later(3.5f, [this] { tonsilState = 10; });
+    later(3.5f, [this] { tonsilState = kLaserWaits; });
     touch_manageAfter(4.1f);
     bump->setOpacity(253);
-    tonsilState = 12;
+    tonsilState = kBumpBurning;
 }
 
 void TonsilView::finishLasering() {
     eyesHome();
-    stopHand();
-    setHint(kCreamHint);
-    callhandpointerAfter(6.0f);
+    nextHintAfter(6.0f, kCreamHint);
     busy = 1;
     laserCount = 3;
     cancel(&TreatmentScene::touch_manage);
-    later(3.5f, [this] { tonsilState = 13; });
+    later(3.5f, [this] { tonsilState = kCreamWaits; });
     laserThumb->runAction(thumbLeaves(4.0f, 0));
     creamThumb->runAction(thumbComes(5.0f));
     touch_manageAfter(6.1f);
@@ -652,20 +581,18 @@ void TonsilView::creamBump(int side) {
     cream->runAction(act::seq(act::delay(3.5f), flyTo(0.5f, dp(kPlateHome)), act::hide()));
     creamThumb->runAction(act::seq(act::delay(4.0f), act::show()));
     later(2.7f, [this] { kit::stopLoop(creamEffectId); });
-    later(4.0f, [this] { tonsilState = 13; });
+    later(4.0f, [this] { tonsilState = kCreamWaits; });
     touch_manageAfter(4.1f);
-    tonsilState = 15;
+    tonsilState = kBumpCreaming;
 }
 
 void TonsilView::finishCreaming() {
     eyesHome();
-    stopHand();
-    setHint(kMedicineHint);
-    callhandpointerAfter(7.0f);
+    nextHintAfter(7.0f, kMedicineHint);
     cancel(&TreatmentScene::touch_manage);
     busy = 1;
     bumpCreamCount = 3;
-    later(4.0f, [this] { tonsilState = 16; });
+    later(4.0f, [this] { tonsilState = kMedicineWaits; });
     // The throat is healed: creams and burns fade away together.
     for (Sprite* healed : {bumpCreams[0], bumpCreams[1], redBumps[0], redBumps[1]})
         healed->runAction(act::seq(act::delay(4.0f), act::fadeTo(1.0f, 0)));
@@ -689,5 +616,5 @@ void TonsilView::giveMedicine() {
                                   kit::sound("panel_come.mp3")));
     appreciate_soundAfter(1.0f);
     after(2.0f, &TreatmentScene::end_particle);
-    tonsilState = 18;
+    tonsilState = kHealed;
 }

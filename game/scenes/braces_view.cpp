@@ -232,9 +232,7 @@ bool braces_view::switchTouched() const {
 
 // Switching on takes no tool: the hand goes on to show the pull down.
 void braces_view::switchOnMachine() {
-    stopHand();
-    setHint({218.4f, 747.3f}, {186.0f, 268.6f});
-    callhandpointerAfter(0.1f);
+    nextHintAfter(0.1f, {{218.4f, 747.3f}, {186.0f, 268.6f}});
     playSound("button_touch.mp3");
     machineState = 1;
 }
@@ -269,9 +267,7 @@ void braces_view::dragMachine() {
 void braces_view::takeXRay() {
     xrayFilm->setVisible(false);
     xrayFilm->setPercentage(0);
-    stopHand();
-    setHint(kGelHintStart, kGelHintEnd);
-    callhandpointerAfter(6.0f);
+    nextHintAfter(6.0f, {kGelHintStart, kGelHintEnd});
     machine->setPosition(dp(400, 621));
     kit::stopLoop(searchEffectId);
     targetEffectId = kit::startPausedLoop("targetDetected.mp3");
@@ -347,9 +343,7 @@ void braces_view::gelTooth(int i) {
 void braces_view::finishGel(int last) {
     marks[last]->setVisible(false);
     gelCount = 21;
-    stopHand();
-    setHint(kBracketHintStart, kBracketHintEnd);
-    callhandpointerAfter(4.5f);
+    nextHintAfter(4.5f, {kBracketHintStart, kBracketHintEnd});
     later(1.0f, [] { playSound("coloring_selected.mp3"); });
     appreciate_soundAfter(1.0f);
     later(1.0f, [this] { setParticlesPos(396.0f, 307.4f); });
@@ -370,9 +364,7 @@ void braces_view::finishGel(int last) {
 }
 
 void braces_view::releaseGelTube() {
-    stopHand();
-    setHint(kGelHintStart, kGelHintEnd);
-    if (gelCount == 0) callhandpointerAfter(0.5f);
+    hintAfterLetGo({kGelHintStart, kGelHintEnd}, gelCount == 0);
     kit::sendHome(*gelTube, dp(kGelTubeHome), gelTubeIcon);
     touch_manageAfter(0.6f);
     gelState = 0;
@@ -435,9 +427,7 @@ void braces_view::fitBracket(int i) {
 }
 
 void braces_view::releaseBracket() {
-    stopHand();
-    setHint(kBracketHintStart, kBracketHintEnd);
-    if (bracketCount == 0) callhandpointerAfter(0.5f);
+    hintAfterLetGo({kBracketHintStart, kBracketHintEnd}, bracketCount == 0);
     kit::sendHome(*bracketInHand, bracketHome);
     bracketState = 0;
     touch_manageAfter(0.6f);
@@ -445,9 +435,7 @@ void braces_view::releaseBracket() {
 
 // The bracket tray leaves and the wires come in.
 void braces_view::teeth_object_out(float) {
-    stopHand();
-    setHint(kWireHintStart, kWireHintEnd);
-    callhandpointerAfter(2.5f);
+    nextHintAfter(2.5f, {kWireHintStart, kWireHintEnd});
     for (int k = 0; k < kStyles; ++k) {
         const Vec2 away = dp(kTray[k].x, -200);
         bracketIcons[k]->runAction(k == 0 ? kit::trayOut(0.5f, away) : flyTo(0.5f, away));
@@ -506,17 +494,13 @@ bool braces_view::dragWireTo(int k, Vec2 target, Vec2 burstAt, Vec2 place) {
 // Runs on the first move after the second wire went on.
 void braces_view::bothWiresIn() {
     wireCount = 3;
-    stopHand();
-    setHint({320.4f, 209.1f}, {278.4f, 213.6f});
-    callhandpointerAfter(0.5f);
+    nextHintAfter(0.5f, {{320.4f, 209.1f}, {278.4f, 213.6f}});
     later(0.5f, [this] { wireState = 3; });
     touch_manageAfter(0.6f);
 }
 
 void braces_view::releaseWire() {
-    stopHand();
-    setHint(kWireHintStart, kWireHintEnd);
-    if (wireCount != 0) callhandpointerAfter(0.5f);
+    hintAfterLetGo({kWireHintStart, kWireHintEnd}, wireCount != 0);
     Sprite* wire = wires[selectedWire - 1];
     wire->setOpacity(255);
     kit::sendHome(*wire, wireHome, wireIcons[selectedWire - 1]);

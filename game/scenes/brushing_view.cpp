@@ -50,9 +50,7 @@ brushing_view::brushing_view() : TreatmentScene(brushingViewTable()) {
     buildTools();
     buildFinale();
     buildHelpers();
-    stopHand();
-    setHint(kRemoverHint);
-    callhandpointerAfter(0.1f);
+    nextHintAfter(0.1f, kRemoverHint);
 }
 
 // A scene left with a tool in hand takes its looping sound with it.
@@ -170,9 +168,7 @@ void brushing_view::takeTool(int& state) {
 // A tool let go before its work is done flies home and its icon comes back;
 // the hint starts again only while the step has made no progress.
 void brushing_view::sendHome(Sprite* tool, Sprite* icon, Vec2 home, Hint hint, bool hintAgain) {
-    stopHand();
-    setHint(hint);
-    if (hintAgain) callhandpointerAfter(0.5f);
+    hintAfterLetGo(hint, hintAgain);
     kit::sendHome(*tool, dp(home), icon);
     touch_manageAfter(0.6f);
 }
@@ -180,9 +176,7 @@ void brushing_view::sendHome(Sprite* tool, Sprite* icon, Vec2 home, Hint hint, b
 // A rubbing tool whose work is done: praise and a burst, the tool home, its
 // icon back dimmed, and the hand on to the next tool.
 void brushing_view::toolDone(Sprite* tool, Sprite* icon, Vec2 home, Hint next, float hintAfter) {
-    stopHand();
-    setHint(next);
-    callhandpointerAfter(hintAfter);
+    nextHintAfter(hintAfter, next);
     appreciate_soundAfter(0.1f);
     setParticlesPos(kMouthMiddle.x, kMouthMiddle.y);
     tool->runAction(act::seq(act::delay(0.2f), flyHomeAndHide(home)));
@@ -250,9 +244,7 @@ void brushing_view::finishRemoving() {
     brushIcon->setOpacity(255);
     brushingState = 0;
     setParticlesPos(kMouthMiddle.x, kMouthMiddle.y);
-    stopHand();
-    setHint(kBrushHint);
-    callhandpointerAfter(0.5f);
+    nextHintAfter(0.5f, kBrushHint);
     touch_manageAfter(0.6f);
 }
 

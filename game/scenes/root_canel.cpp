@@ -226,9 +226,7 @@ void root_canel::tapDirtSpot() {
     bool hit = false;
     for (const Sprite* spot : dirtSpots) hit = hit || touched(spot);
     if (!hit) return;
-    stopHand();
-    setHint(kDrillToDirtHint);
-    callhandpointerAfter(2.5f);
+    nextHintAfter(2.5f, kDrillToDirtHint);
     after(0.1f, &root_canel::mouth_popup_open);
     busy = 1;
 }
@@ -263,9 +261,7 @@ void root_canel::dragDrillToDirt() {
     bool hit = false;
     for (const Sprite* dirt : popupDirt) hit = hit || kit::boxesMeet(*probe, *dirt);
     if (!hit) return;
-    stopHand();
-    setHint(kDrillToToothHint);
-    callhandpointerAfter(1.0f);
+    nextHintAfter(1.0f, kDrillToToothHint);
     playSound("panel_come.mp3");
     closeUpBackdrop->runAction(kit::growTo(dp(kPopUpCentre), 1));
     toothStages[0]->runAction(kit::growTo(dp(kToothPlace), 1));
@@ -276,9 +272,7 @@ void root_canel::dragDrillToDirt() {
 }
 
 void root_canel::releaseDrillBeforeCloseUp() {
-    stopHand();
-    setHint(kDrillToDirtHint);
-    callhandpointerAfter(0.5f);
+    nextHintAfter(0.5f, kDrillToDirtHint);
     putBack(drill, kDrillHome, drillTray);
     drillState = 0;
 }
@@ -301,9 +295,7 @@ void root_canel::drillTooth() {
 }
 
 void root_canel::finishDrilling() {
-    stopHand();
-    setHint(kApplicatorHint);
-    callhandpointerAfter(3.5f);
+    nextHintAfter(3.5f, kApplicatorHint);
     kit::stopLoop(drillEffectId);
     drill->runAction(act::seq(act::delay(1.0f), flyTo(0.5f, dp(kDrillHome)), act::hide(),
                               act::moveTo(0.5f, dp(kDrillAway))));
@@ -322,9 +314,7 @@ void root_canel::finishDrilling() {
 // The stages keep what the drill has done; the hint comes back only while
 // the tooth is untouched.
 void root_canel::releaseDrill() {
-    stopHand();
-    setHint(kDrillToToothHint);
-    if (toothStages[1]->opacity() == 0) callhandpointerAfter(0.5f);
+    hintAfterLetGo(kDrillToToothHint, toothStages[1]->opacity() == 0);
     kit::stopLoop(drillEffectId);
     drillDust->setVisible(false);
     putBack(drill, kDrillHome, drillTray);
@@ -351,9 +341,7 @@ void root_canel::dragApplicator() {
 // Unlike the other tools the applicator leaves from where the finger let it
 // go, without going back to its slot first.
 void root_canel::finishApplicator() {
-    stopHand();
-    setHint(kTorchHint);
-    callhandpointerAfter(4.0f);
+    nextHintAfter(4.0f, kTorchHint);
     kit::stopLoop(applicatorEffectId);
     applicatorTray->runAction(
         act::seq(act::delay(1.0f), flyTo(0.5f, dp(kTrayHome)), act::moveTo(0.5f, dp(kTrayAway))));
@@ -369,9 +357,7 @@ void root_canel::finishApplicator() {
 }
 
 void root_canel::releaseApplicator() {
-    stopHand();
-    setHint(kApplicatorHint);
-    if (toothStages[2]->opacity() == 0) callhandpointerAfter(0.5f);
+    hintAfterLetGo(kApplicatorHint, toothStages[2]->opacity() == 0);
     kit::stopLoop(applicatorEffectId);
     putBack(applicator, kTrayHome, applicatorTray);
     applicatorState = 0;
@@ -393,9 +379,7 @@ void root_canel::dragTorch() {
 }
 
 void root_canel::shineTorch() {
-    stopHand();
-    setHint({549.6f, 56.8f}, {526.8f, 55.0f});
-    showHandAfter(7.5f);
+    nextSweepAfter(7.5f, {{549.6f, 56.8f}, {526.8f, 55.0f}});
     kit::resumeLoop(torchEffectId);
     torch->setPosition(dp(kTorchShining));
     toothStages[2]->runAction(act::fadeTo(4.0f, 0));
@@ -413,9 +397,7 @@ void root_canel::shineTorch() {
 }
 
 void root_canel::releaseTorch() {
-    stopHand();
-    setHint(kTorchHint);
-    callhandpointerAfter(0.5f);
+    nextHintAfter(0.5f, kTorchHint);
     kit::stopLoop(torchEffectId);
     putBack(torch, kTorchHome, torchTray);
     torchState = 0;

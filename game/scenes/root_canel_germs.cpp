@@ -66,9 +66,7 @@ void root_canel::killGerm(int i) {
 void root_canel::popup_close(float) {
     if (germCount != 4) return;
     germCount = 5;
-    stopHand();
-    setHint(kSprayHint);
-    callhandpointerAfter(4.5f);
+    nextHintAfter(4.5f, kSprayHint);
     appreciate_soundAfter(0.1f);
     target->setVisible(false);
 
@@ -137,9 +135,7 @@ void root_canel::finishSpraying() {
 }
 
 void root_canel::releaseSpray() {
-    stopHand();
-    setHint(kSprayHint);
-    if (mouthDirt->opacity() == 255) callhandpointerAfter(0.5f);
+    hintAfterLetGo(kSprayHint, mouthDirt->opacity() == 255);
     kit::stopLoop(sprayEffectId);
     putBack(spray, kSprayHome, sprayTray);
     sprayState = 0;

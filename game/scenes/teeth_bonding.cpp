@@ -51,9 +51,7 @@ teeth_bonding::teeth_bonding() : TreatmentScene(teethBondingTable()) {
     buildPopUp();
     buildHelpers();
 
-    stopHand();
-    setHint({573.6f, 60.4f}, {288.0f, 324.5f});
-    callhandpointerAfter(1.5f);
+    nextHintAfter(1.5f, {{573.6f, 60.4f}, {288.0f, 324.5f}});
     clampTray->runAction(trayIn(0.5f, 1.0f, dp(kClampTrayHome)));
 }
 
@@ -240,9 +238,7 @@ void teeth_bonding::dragClamp() {
     clampTray->setPosition(touchPoint);
     if (!kit::boxHoldsAny(*clampTray, {{309.6f, 363.3f}, {393.6f, 362.4f}})) return;
     clampTray->setVisible(false);
-    stopHand();
-    setHint({538.8f, 64.0f}, {468.0f, 55.9f});
-    showHandAfter(4.0f);
+    nextSweepAfter(4.0f, {{538.8f, 64.0f}, {468.0f, 55.9f}});
     clampHalves[0]->setVisible(true);
     clampHalves[0]->runAction(flyTo(1.0f, dp(166.8f, 330.8f)));
     playSound("panel_come.mp3");
@@ -257,9 +253,7 @@ void teeth_bonding::dragClamp() {
 }
 
 void teeth_bonding::releaseClamp() {
-    stopHand();
-    setHint({573.6f, 60.4f}, {288.0f, 324.5f});
-    callhandpointerAfter(0.5f);
+    nextHintAfter(0.5f, {{573.6f, 60.4f}, {288.0f, 324.5f}});
     playSound("return_tool.mp3");
     clampTray->runAction(flyTo(0.5f, dp(kClampTrayHome)));
     touch_manageAfter(0.6f);
@@ -335,9 +329,7 @@ void teeth_bonding::dragWaterRemover() {
     if (!kit::boxHoldsAny(*probe,
                           {{349.2f, 293.0f}, {423.6f, 295.7f}, {417.6f, 271.3f}, {343.2f, 267.7f}}))
         return;
-    stopHand();
-    setHint({502.8f, 64.9f}, {440.4f, 64.9f});
-    showHandAfter(5.0f);
+    nextSweepAfter(5.0f, {{502.8f, 64.9f}, {440.4f, 64.9f}});
     playSound("water_suck.mp3");
     waterRemover->setPosition(dp(487.2f, 216.3f));
     water->runAction(act::scaleTo(2.0f, 0));
@@ -353,9 +345,7 @@ void teeth_bonding::dragWaterRemover() {
 }
 
 void teeth_bonding::releaseWaterRemover() {
-    stopHand();
-    setHint({603.6f, 61.3f}, {318.0f, 252.4f});
-    callhandpointerAfter(0.5f);
+    nextHintAfter(0.5f, {{603.6f, 61.3f}, {318.0f, 252.4f}});
     kit::sendHome(*waterRemover, dp(kWaterRemoverHome), waterRemoverTray);
     touch_manageAfter(0.6f);
     suctionState = 0;
@@ -400,9 +390,7 @@ void teeth_bonding::dragTube() {
     toothpasteTube->setPosition(touchPoint);
     probe->setPosition(kit::probeAt(touchPoint, 140, -80));
     if (!kit::boxHoldsAny(*probe, {{462.0f, 164.1f}, {444.0f, 149.6f}})) return;
-    stopHand();
-    setHint({368.4f, 126.2f}, {289.2f, 216.3f});
-    callhandpointerAfter(2.0f);
+    nextHintAfter(2.0f, {{368.4f, 126.2f}, {289.2f, 216.3f}});
     later(0.3f, [] { playSound("cream.mp3"); });
     // The tube squeezes along the brush, then goes back and away.
     toothpasteTube->setPosition(dp(308.4f, 244.3f));
@@ -417,9 +405,7 @@ void teeth_bonding::dragTube() {
 }
 
 void teeth_bonding::releaseTube() {
-    stopHand();
-    setHint({195.6f, 131.6f}, {379.2f, 139.7f});
-    callhandpointerAfter(0.5f);
+    nextHintAfter(0.5f, {{195.6f, 131.6f}, {379.2f, 139.7f}});
     playSound("return_tool.mp3");
     toothpasteTube->runAction(act::spawn(flyTo(0.5f, dp(kTubeHome)), act::rotateTo(0.5f, 0)));
     touch_manageAfter(0.6f);
@@ -459,9 +445,7 @@ void teeth_bonding::dragBrush() {
 void teeth_bonding::finishBrushing() {
     later(0.2f, [this] { setParticlesPos(378.0f, 329.9f); });
     brushedCount = 5;
-    stopHand();
-    setHint({535.2f, 79.3f}, {176.4f, 233.5f});
-    callhandpointerAfter(3.5f);
+    nextHintAfter(3.5f, {{535.2f, 79.3f}, {176.4f, 233.5f}});
     Director::instance().audio().stopEffect(brushEffectId);
     brush->runAction(act::seq(act::delay(0.2f), flyTo(0.5f, dp(kToothpasteTrayHome)), act::hide()));
     toothpasteTray->runAction(
@@ -475,9 +459,7 @@ void teeth_bonding::finishBrushing() {
 }
 
 void teeth_bonding::releaseBrush() {
-    stopHand();
-    setHint({368.4f, 126.2f}, {289.2f, 216.3f});
-    if (dirt->opacity() == 255) callhandpointerAfter(0.5f);
+    hintAfterLetGo({{368.4f, 126.2f}, {289.2f, 216.3f}}, dirt->opacity() == 255);
     playSound("return_tool.mp3");
     Director::instance().audio().stopEffect(brushEffectId);
     brushFoam->setVisible(false);
@@ -545,16 +527,12 @@ void teeth_bonding::finishObjects() {
     gelTray->runAction(trayIn(0, 1.0f, dp(kGelTrayHome)));
     gelApplicator->runAction(flyTo(1.0f, dp(kGelTrayHome)));
     cavityGelState = 0;
-    stopHand();
-    setHint({630.0f, 65.8f}, {154.8f, 203.7f});
-    callhandpointerAfter(0.5f);
+    nextHintAfter(0.5f, {{630.0f, 65.8f}, {154.8f, 203.7f}});
     touch_manageAfter(0.6f);
 }
 
 void teeth_bonding::releaseObjectRemover() {
-    stopHand();
-    setHint({535.2f, 79.3f}, {176.4f, 233.5f});
-    if (objectCount == 0) callhandpointerAfter(0.5f);
+    hintAfterLetGo({{535.2f, 79.3f}, {176.4f, 233.5f}}, objectCount == 0);
     playSound("return_tool.mp3");
     objectRemover->runAction(act::seq(
         act::spawn(flyTo(0.5f, dp(kObjectRemoverHome)), act::rotateTo(0.5f, 0)), act::hide()));
@@ -600,9 +578,7 @@ void teeth_bonding::dragGelApplicator() {
 
 // Queued after a gel's own return to 0, so the state ends at 3.
 void teeth_bonding::finishGels() {
-    stopHand();
-    setHint({278.4f, 204.6f}, {226.8f, 206.4f});
-    showHandAfter(4.0f);
+    nextSweepAfter(4.0f, {{278.4f, 204.6f}, {226.8f, 206.4f}});
     later(4.0f, [this] { setParticlesPos(378.0f, 329.9f); });
     for (Sprite* gel : gels) gel->runAction(act::seq(act::delay(2.0f), act::fadeTo(2.0f, 0)));
     openMouth->runAction(act::seq(act::delay(4.0f), act::hide()));
@@ -618,9 +594,7 @@ void teeth_bonding::finishGels() {
 }
 
 void teeth_bonding::releaseGelApplicator() {
-    stopHand();
-    setHint({630.0f, 65.8f}, {154.8f, 203.7f});
-    if (cavityGelCount == 0) callhandpointerAfter(0.5f);
+    hintAfterLetGo({{630.0f, 65.8f}, {154.8f, 203.7f}}, cavityGelCount == 0);
     for (Sprite* ring : gelRings) ring->setVisible(false);
     kit::sendHome(*gelApplicator, dp(kGelTrayHome), gelTray);
     touch_manageAfter(0.6f);

@@ -28,9 +28,7 @@ void teeth_bonding::tapToothToPull() {
 }
 
 void teeth_bonding::mouth_popup_open(float) {
-    stopHand();
-    setHint({517.2f, 58.6f}, {472.8f, 55.9f});
-    showHandAfter(2.5f);
+    nextSweepAfter(2.5f, {{517.2f, 58.6f}, {472.8f, 55.9f}});
     playSound("panel_come.mp3");
 
     const auto grow = [](Sprite* node, Vec2 place, bool show) {
@@ -56,9 +54,7 @@ void teeth_bonding::mouth_popup_open(float) {
 // Step 8: pulling the teeth. A pop-up tooth's opacity 255 means still in.
 
 void teeth_bonding::takePlucker() {
-    stopHand();
-    setHint({349.2f, 628.3f}, {295.2f, 629.2f});
-    showHandAfter(1.0f);
+    nextSweepAfter(1.0f, {{349.2f, 628.3f}, {295.2f, 629.2f}});
     playSound("button_touch.mp3");
     pluckerTray->setVisible(false);
     plucker->setVisible(true);
@@ -129,9 +125,7 @@ void teeth_bonding::pullTooth() {
 // Queued after the last tooth's return to 1, so the state ends at 4.
 void teeth_bonding::finishPulling() {
     busy = 1;
-    stopHand();
-    setHint({546.0f, 61.3f}, {357.6f, 639.1f});
-    callhandpointerAfter(5.5f);
+    nextHintAfter(5.5f, {{546.0f, 61.3f}, {357.6f, 639.1f}});
     plucker->runAction(act::seq(act::delay(2.7f), act::moveTo(0.5f, dp(kPluckerTrayHome)),
                                 act::hide(), act::delay(0.8f), act::moveTo(0.5f, dp(1500, 56.8f))));
     pluckerTray->runAction(act::seq(act::delay(3.2f), act::show()));
@@ -202,9 +196,7 @@ void teeth_bonding::finishCottons() {
 }
 
 void teeth_bonding::releaseCotton() {
-    stopHand();
-    setHint({546.0f, 61.3f}, {357.6f, 639.1f});
-    if (cottonCount == 0) callhandpointerAfter(0.5f);
+    hintAfterLetGo({{546.0f, 61.3f}, {357.6f, 639.1f}}, cottonCount == 0);
     kit::sendHome(*cottonInHand, dp(kCottonTrayHome), cottonTray);
     touch_manageAfter(0.6f);
     cottonState = 0;

@@ -279,9 +279,7 @@ void tooth_paste_making::releaseIngredient() {
 // to state 0, so the button is ready last.
 void tooth_paste_making::popup_close(float) {
     if (ingredientCount != 4) return;
-    stopHand();
-    setHint({82.8f, 145.1f}, {62.4f, 143.3f});
-    showHandAfter(1.0f);
+    nextSweepAfter(1.0f, {{82.8f, 145.1f}, {62.4f, 143.3f}});
     recipeBubble->runAction(shrinkIntoTail());
     for (Sprite* picture : recipePictures) picture->runAction(shrinkIntoTail());
     for (Sprite* plus : plusSigns) plus->runAction(shrinkIntoTail());
@@ -316,9 +314,7 @@ void tooth_paste_making::pressMixerButton() {
 // Two seconds after the button the paste churns, and the paste kinds rise
 // from below the screen.
 void tooth_paste_making::mixer_ani(float) {
-    stopHand();
-    setHint({332.4f, 37.9f}, {310.8f, 38.8f});
-    showHandAfter(4.0f);
+    nextSweepAfter(4.0f, {{332.4f, 37.9f}, {310.8f, 38.8f}});
     mixerChurning->runAction(
         act::animate({"Mixer-Ani-1.png", "Mixer-Ani-2.png", "Mixer-Ani-1.png"}, 0.3f, 3));
     later(2.7f, [this] { setParticlesPos(kMixerBurst.x, kMixerBurst.y); });
@@ -349,9 +345,7 @@ void tooth_paste_making::choosePaste(int j) {
 }
 
 void tooth_paste_making::takeTube() {
-    stopHand();
-    setHint({214.8f, 178.5f}, {194.4f, 176.7f});
-    showHandAfter(0.2f);
+    nextSweepAfter(0.2f, {{214.8f, 178.5f}, {194.4f, 176.7f}});
     playSound("button_touch.mp3");
     for (Sprite* icon : pasteIcons) icon->setOpacity(254);
     busy = 1;

@@ -44,9 +44,7 @@ toung_clean::toung_clean() : TreatmentScene(toungCleanTable()) {
     buildMagnifiedView();
     buildHelpers();
 
-    stopHand();
-    setHint(kSprayHint);
-    callhandpointerAfter(0.1f);
+    nextHintAfter(0.1f, kSprayHint);
     later(0.2f, [this] { Tool_Particle_Method(0); });
 }
 
@@ -262,9 +260,7 @@ void toung_clean::finishSpray() {
 }
 
 void toung_clean::releaseSpray() {
-    stopHand();
-    setHint(kSprayHint);
-    if (smell->opacity() == 255) callhandpointerAfter(0.5f);
+    hintAfterLetGo(kSprayHint, smell->opacity() == 255);
     audio().stopEffect(sprayEffectId);
     playSound("return_tool.mp3");
     sprayMist->setVisible(false);
@@ -308,9 +304,7 @@ void toung_clean::dragCream() {
 
 // Queued after the last pimple's own return to 1, so the state ends at 3.
 void toung_clean::finishCream() {
-    stopHand();
-    setHint(kInjectionHint);
-    callhandpointerAfter(3.5f);
+    nextHintAfter(3.5f, kInjectionHint);
     later(3.0f, [this] { setParticlesPos(kTongueMiddle.x, kTongueMiddle.y); });
     creamTube->runAction(act::seq(act::delay(1.0f), flyTo(0.5f, dp(kCreamHome)), act::hide()));
     creamIcon->runAction(act::seq(act::delay(1.5f), act::show()));
@@ -354,9 +348,7 @@ void toung_clean::dragInjection() {
     probe->setPosition(kit::probeAt(touchPoint, -70, 40));
     if (!kit::boxesMeet(*probe, *tonsil)) return;
     // The hand slides back and forth over the plunger until it is pushed.
-    stopHand();
-    setHint({438.0f, 483.2f}, {412.8f, 483.2f});
-    showHandAfter(0.2f);
+    nextSweepAfter(0.2f, {{438.0f, 483.2f}, {412.8f, 483.2f}});
     tonsilRing->setVisible(false);
     tonsilRing->stopAllActions();
     playSound("bubble_pop.mp3");
@@ -367,9 +359,7 @@ void toung_clean::dragInjection() {
 }
 
 void toung_clean::releaseInjection() {
-    stopHand();
-    setHint(kInjectionHint);
-    callhandpointerAfter(0.5f);
+    nextHintAfter(0.5f, kInjectionHint);
     tonsilRing->setVisible(false);
     playSound("return_tool.mp3");
     injectionOpen->runAction(act::seq(flyTo(0.5f, dp(kInjectionHome)), act::hide()));
@@ -382,9 +372,7 @@ void toung_clean::releaseInjection() {
 // The plunger goes in while the swelling fades; the used injection goes
 // back to the tray and the magnifier's turn comes.
 void toung_clean::pushInjection() {
-    stopHand();
-    setHint(kMagnifierHint);
-    callhandpointerAfter(3.2f);
+    nextHintAfter(3.2f, kMagnifierHint);
     playSound("injection_levels.mp3");
     later(2.0f, [this] { setParticlesPos(385.2f, 583.2f); });
     tonsil->runAction(act::fadeTo(2.0f, 0));
@@ -425,9 +413,7 @@ void toung_clean::dragMagnifier() {
 }
 
 void toung_clean::releaseMagnifier() {
-    stopHand();
-    setHint(kMagnifierHint);
-    callhandpointerAfter(0.5f);
+    nextHintAfter(0.5f, kMagnifierHint);
     playSound("return_tool.mp3");
     magnifierIcon->runAction(flyTo(0.5f, dp(kMagnifierHome)));
     germState = 0;

@@ -103,6 +103,12 @@ void TreatmentScene::nextSweepAfter(float wait, const Hint& design) {
     showHandAfter(wait);
 }
 
+void TreatmentScene::hintAfterLetGo(const Hint& design, bool untouched) {
+    stopHand();
+    setHint(design);
+    if (untouched) callhandpointerAfter(0.5f);
+}
+
 void TreatmentScene::handOverTo(const std::string& nextClass) {
     // A pop-up asked for in this same frame (a Levels press ends in one) is
     // not on the stack yet, and replacing now would replace the pop-up. One

@@ -92,6 +92,9 @@ class TreatmentScene : public eng::Layer {
     void nextHintAfter(float delay, const Hint& design);
     // ...or, shown after `wait`, goes back and forth between its ends.
     void nextSweepAfter(float wait, const Hint& design);
+    // A tool let go: the hand stops and aims at `design` again, and sets off
+    // half a second later only while the step has made no progress.
+    void hintAfterLetGo(const Hint& design, bool untouched);
     // A scene's own hint: the hand stops, stands at hint start, shows and
     // plays `cycle` for ever.
     void runHint(eng::ActionPtr cycle);

@@ -305,3 +305,14 @@ TEST_F(GameTest, PraiseAfterABurstAndThePraiseItselfAreTheTablesOwn) {
         EXPECT_EQ(ownPraises, c.ownPraises);
     }
 }
+
+TEST_F(FrameTest, ALetGoHintSetsOffAgainOnlyWhileTheStepIsUntouched) {
+    for (bool untouched : {true, false}) {
+        mini->callhandpointer(0);
+        mini->hintAfterLetGo({{50, 60}, {70, 80}}, untouched);
+        EXPECT_FALSE(mini->hand->isVisible());
+        EXPECT_EQ(mini->hintStart, (Vec2{50, 60}));
+        wait(0.6);
+        EXPECT_EQ(mini->hand->isVisible(), untouched);
+    }
+}
