@@ -153,8 +153,8 @@ void ClinicCleaning::setTouchRegister(float) {
 }
 
 void ClinicCleaning::slideIn(Sprite* tool, Vec2 to, float arriveAfter) {
-    tool->runAction(
-        act::seq(slide(to), act::delay(arriveAfter), act::call([tool] { tool->setTag(1); })));
+    tool->runAction(act::seq(slide(to), act::delay(arriveAfter),
+                             act::call([tool] { tool->setTag(kArrived); })));
 }
 
 void ClinicCleaning::slideProgressIn() {
@@ -162,43 +162,101 @@ void ClinicCleaning::slideProgressIn() {
     progressBar->runAction(slide(kProgressHome));
 }
 
+// The tools of steps 3 to 8, in the order they come.
+std::span<const ClinicCleaning::Tool> ClinicCleaning::tools() {
+    static const Tool kTools[] = {
+        {3,
+         &ClinicCleaning::mop,
+         kMopHome,
+         0.1f,
+         false,
+         {{650, 100}, kFloorStainPlaces[1]},
+         "towel.mp3",
+         false,
+         &ClinicCleaning::mopEffectId,
+         &ClinicCleaning::dragMop,
+         kMopHome,
+         nullptr},
+        {4,
+         &ClinicCleaning::wallCleaner,
+         kWallCleanerArrival,
+         0.1f,
+         false,
+         {{612, 125}, kWallStainPlaces[1]},
+         "towel.mp3",
+         false,
+         &ClinicCleaning::wallEffectId,
+         &ClinicCleaning::dragWallCleaner,
+         kWallCleanerHome,
+         nullptr},
+        {5,
+         &ClinicCleaning::sponge,
+         kSpongeArrival,
+         0.1f,
+         true,
+         {{640, 45}, kChairHint},
+         "soap.mp3",
+         true,
+         &ClinicCleaning::spongeEffectId,
+         &ClinicCleaning::dragSponge,
+         kRinseToolHome,
+         nullptr},
+        {6,
+         &ClinicCleaning::shower,
+         kSpongeArrival,
+         0,
+         true,
+         {{708, 57}, kChairHint},
+         "shower.mp3",
+         true,
+         &ClinicCleaning::showerEffectId,
+         &ClinicCleaning::dragShower,
+         kRinseToolHome,
+         &ClinicCleaning::stopSpray},
+        {7,
+         &ClinicCleaning::towel,
+         kTowelHome,
+         0,
+         true,
+         {{625, 125}, kChairHint},
+         "towel.mp3",
+         true,
+         &ClinicCleaning::towelEffectId,
+         &ClinicCleaning::dragTowel,
+         kRinseToolHome,
+         nullptr},
+        {8,
+         &ClinicCleaning::needle,
+         kTowelHome,
+         0,
+         false,
+         {{625, 125}, kChairHint},
+         nullptr,
+         false,
+         nullptr,
+         &ClinicCleaning::dragNeedle,
+         kTowelHome,
+         nullptr},
+    };
+    return kTools;
+}
+
+const ClinicCleaning::Tool* ClinicCleaning::toolFor(int step) {
+    for (const Tool& row : tools())
+        if (row.step == step) return &row;
+    return nullptr;
+}
+
 void ClinicCleaning::ToolCome(float) {
     playSound("panel_come.mp3");
-    switch (cleanStep) {
-        case 1:
-            setHint({127, 637}, {127, 146});
-            dustbinBack->runAction(slide(kDustbinHome));
-            dustbinFront->runAction(slide(kDustbinHome));
-            break;
-        case 3:
-            setHint({650, 100}, kFloorStainPlaces[1]);
-            slideIn(mop, kMopHome, 0.1f);
-            break;
-        case 4:
-            setHint({612, 125}, kWallStainPlaces[1]);
-            slideIn(wallCleaner, kWallCleanerArrival, 0.1f);
-            break;
-        case 5:
-            setHint({640, 45}, kChairHint);
-            slideProgressIn();
-            slideIn(sponge, kSpongeArrival, 0.1f);
-            break;
-        case 6:
-            setHint({708, 57}, kChairHint);
-            slideProgressIn();
-            slideIn(shower, kSpongeArrival, 0);
-            break;
-        case 7:
-            setHint({625, 125}, kChairHint);
-            slideProgressIn();
-            slideIn(towel, kTowelHome, 0);
-            break;
-        case 8:
-            setHint({625, 125}, kChairHint);
-            slideIn(needle, kTowelHome, 0);
-            break;
-        default:
-            break;
+    if (cleanStep == 1) {
+        setHint({127, 637}, {127, 146});
+        dustbinBack->runAction(slide(kDustbinHome));
+        dustbinFront->runAction(slide(kDustbinHome));
+    } else if (const Tool* row = toolFor(cleanStep)) {
+        setHint(row->hint);
+        if (row->withProgress) slideProgressIn();
+        slideIn(this->*row->sprite, row->arrival, row->arriveAfter);
     }
     callhandpointerAfter(0.6f);
 }
@@ -215,50 +273,29 @@ ActionPtr ClinicCleaning::handHintCycle() {
 
 void ClinicCleaning::touchBegan() {
     if (!touchesOn) return;
-    switch (cleanStep) {
-        case 1:
-            takeGarbage();
-            break;
-        case 2:
-            takeToolThumb();
-            break;
-        case 3:
-            if (takeable(mop)) takeMop();
-            break;
-        case 4:
-            if (takeable(wallCleaner)) takeWallCleaner();
-            break;
-        case 5:
-            if (takeable(sponge)) takeSponge();
-            break;
-        case 6:
-            if (takeable(shower)) takeShower();
-            break;
-        case 7:
-            if (takeable(towel)) takeTowel();
-            break;
-        case 8:
-            if (takeable(needle)) takeNeedle();
-            break;
-        case 9:
-            chooseChair();
-            break;
-        default:
-            break;
+    if (cleanStep == 1) {
+        takeGarbage();
+    } else if (cleanStep == 2) {
+        takeToolThumb();
+    } else if (cleanStep == 9) {
+        chooseChair();
+    } else if (const Tool* row = toolFor(cleanStep)) {
+        if (takeable(this->*row->sprite)) takeTool(*row);
     }
 }
 
+namespace {
+bool inHand(const Sprite* thing) {
+    return thing->opacity() == kInHand;
+}
+}  // namespace
+
 void ClinicCleaning::touchMoved() {
     if (!touchesOn) return;
-    const auto held = [](const Sprite* thing) { return thing->opacity() == 254; };
-    if (pickedGarbage != 0 && held(garbage[pickedGarbage - 1])) dragGarbage();
-    if (pickedTool != 0 && held(toolThumbs[pickedTool - 1])) dragToolThumb();
-    if (held(mop)) dragMop();
-    if (held(wallCleaner)) dragWallCleaner();
-    if (held(sponge)) dragSponge();
-    if (held(shower)) dragShower();
-    if (held(towel)) dragTowel();
-    if (held(needle)) dragNeedle();
+    if (pickedGarbage != 0 && inHand(garbage[pickedGarbage - 1])) dragGarbage();
+    if (pickedTool != 0 && inHand(toolThumbs[pickedTool - 1])) dragToolThumb();
+    for (const Tool& row : tools())
+        if (inHand(this->*row.sprite)) (this->*row.drag)();
 }
 
 void ClinicCleaning::touchEnded() {
@@ -269,11 +306,18 @@ void ClinicCleaning::touchEnded() {
 
 void ClinicCleaning::take(Sprite* thing) {
     stopHand();
-    thing->setOpacity(254);
+    thing->setOpacity(kInHand);
 }
 
 bool ClinicCleaning::takeable(const Sprite* tool) const {
-    return tool->opacity() == 255 && tool->tag() == 1 && touched(tool);
+    return tool->opacity() == kFree && tool->tag() == kArrived && touched(tool);
+}
+
+void ClinicCleaning::takeTool(const Tool& row) {
+    take(this->*row.sprite);
+    if (row.soundBeforePickUp) this->*row.loop = startLoop(row.loopingSound);
+    playSound("item_pick_up.mp3");
+    if (row.loopingSound && !row.soundBeforePickUp) this->*row.loop = startLoop(row.loopingSound);
 }
 
 void ClinicCleaning::burstAt(Vec2 at) {
@@ -288,7 +332,7 @@ void ClinicCleaning::burstAt(Vec2 at) {
 void ClinicCleaning::takeGarbage() {
     for (int i = 9; i >= 0; --i) {
         Sprite* piece = garbage[i];
-        if (piece->opacity() != 255 || !touched(piece)) continue;
+        if (piece->opacity() != kFree || !touched(piece)) continue;
         piece->stopAllActions();
         take(piece);
         pickedGarbage = i + 1;
@@ -308,7 +352,7 @@ void ClinicCleaning::dragGarbage() {
     piece->runAction(act::spawn(act::rotateBy(1.0f, 360), act::jumpTo(1.0f, dp(87, 100), 100, 2),
                                 act::scaleTo(1.0f, 0)));
     burstAt(dp(kBinMouth));
-    piece->setOpacity(253);
+    piece->setOpacity(kFinished);
     ++garbageCount;
 }
 
@@ -332,7 +376,7 @@ void ClinicCleaning::finishGarbage() {
 void ClinicCleaning::takeToolThumb() {
     for (int i = 3; i >= 0; --i) {
         Sprite* thumb = toolThumbs[i];
-        if (thumb->opacity() != 255 || !touched(thumb)) continue;
+        if (thumb->opacity() != kFree || !touched(thumb)) continue;
         thumb->stopAllActions();
         take(thumb);
         pickedTool = i + 1;
@@ -353,7 +397,7 @@ void ClinicCleaning::dragToolThumb() {
                                          act::call([this] { burstAt(dp(kCabinetMouth)); })),
                                 act::jumpBy(1.0f, {0, 0}, 100, 2)));
     cabinetTools[i]->runAction(act::seq(act::delay(1.0f), act::show()));
-    thumb->setOpacity(253);
+    thumb->setOpacity(kFinished);
     ++toolCount;
     if (toolCount != 4) return;
     cleanStep = 3;
@@ -379,40 +423,22 @@ bool ClinicCleaning::rubStains(std::array<Sprite*, 3>& stains, int& count) {
     return false;
 }
 
-void ClinicCleaning::takeMop() {
-    take(mop);
-    playSound("item_pick_up.mp3");
-    mopEffectId = startLoop("towel.mp3");
-}
-
 void ClinicCleaning::dragMop() {
     mop->setPosition(touchPoint);
     probe->setPosition(kit::probeAt(touchPoint, -70, -201));
     if (!rubStains(floorStains, floorCount)) return;
-    stopLoop(mopEffectId);
-    cleanStep = 4;
+    finishTool(mop, mopEffectId, 4);
     floorCount = 4;
-    mop->setOpacity(253);
     mop->runAction(act::moveTo(1.0f, dp(kMopAway)));
-    after(2.0f, &ClinicCleaning::ToolCome);
-}
-
-void ClinicCleaning::takeWallCleaner() {
-    take(wallCleaner);
-    playSound("item_pick_up.mp3");
-    wallEffectId = startLoop("towel.mp3");
 }
 
 void ClinicCleaning::dragWallCleaner() {
     wallCleaner->setPosition(touchPoint);
     probe->setPosition(kit::probeAt(touchPoint, -53, 95));
     if (!rubStains(wallStains, wallCount)) return;
-    stopLoop(wallEffectId);
-    cleanStep = 5;
+    finishTool(wallCleaner, wallEffectId, 5);
     wallCount = 5;
-    wallCleaner->setOpacity(253);
     wallCleaner->runAction(act::moveTo(1.0f, dp(1500, 127)));
-    after(2.0f, &ClinicCleaning::ToolCome);
 }
 
 // ---------------------------------------------------------------------------
@@ -424,43 +450,27 @@ void ClinicCleaning::flyHome(Sprite* thing, Vec2 home) {
     playSound("tool_back_to_place.mp3");
     // On the way home the thing is neither in the hand nor free: a finger
     // landing on it during the flight neither takes nor drags it.
-    thing->setOpacity(252);
+    thing->setOpacity(kFlyingHome);
     thing->runAction(act::seq(act::moveTo(0.34f, home), act::delay(0.2f),
-                              act::call([thing] { thing->setOpacity(255); })));
+                              act::call([thing] { thing->setOpacity(kFree); })));
 }
 
 void ClinicCleaning::releaseAll() {
-    const auto held = [](const Sprite* thing) { return thing->opacity() == 254; };
-    if (pickedGarbage != 0 && held(garbage[pickedGarbage - 1])) {
+    if (pickedGarbage != 0 && inHand(garbage[pickedGarbage - 1])) {
         flyHome(garbage[pickedGarbage - 1], dp(kGarbageHomes[pickedGarbage - 1]));
         pickedGarbage = 0;
     }
-    if (pickedTool != 0 && held(toolThumbs[pickedTool - 1])) {
+    if (pickedTool != 0 && inHand(toolThumbs[pickedTool - 1])) {
         flyHome(toolThumbs[pickedTool - 1], dp(kToolThumbHomes[pickedTool - 1]));
         pickedTool = 0;
     }
-    if (held(mop)) {
-        stopLoop(mopEffectId);
-        flyHome(mop, dp(kMopHome));
+    for (const Tool& row : tools()) {
+        Sprite* tool = this->*row.sprite;
+        if (!inHand(tool)) continue;
+        if (row.letGo) (this->*row.letGo)();
+        if (row.loop) stopLoop(this->*row.loop);
+        flyHome(tool, dp(row.home));
     }
-    if (held(wallCleaner)) {
-        stopLoop(wallEffectId);
-        flyHome(wallCleaner, dp(kWallCleanerHome));
-    }
-    if (held(sponge)) {
-        stopLoop(spongeEffectId);
-        flyHome(sponge, dp(kRinseToolHome));
-    }
-    if (held(shower)) {
-        waterSpray->setPosition({10000, 10000});
-        stopLoop(showerEffectId);
-        flyHome(shower, dp(kRinseToolHome));
-    }
-    if (held(towel)) {
-        stopLoop(towelEffectId);
-        flyHome(towel, dp(kRinseToolHome));
-    }
-    if (held(needle)) flyHome(needle, dp(kTowelHome));
 }
 
 // ---------------------------------------------------------------------------
