@@ -425,7 +425,7 @@ bool ClinicCleaning::rubStains(std::array<Sprite*, 3>& stains, int& count) {
 
 void ClinicCleaning::dragMop() {
     mop->setPosition(touchPoint);
-    probe->setPosition(kit::probeAt(touchPoint, -70, -201));
+    probe->setPosition(kit::probeAt(touchPoint, kMopTip));
     if (!rubStains(floorStains, floorCount)) return;
     finishTool(mop, mopEffectId, 4);
     floorCount = 4;
@@ -434,7 +434,7 @@ void ClinicCleaning::dragMop() {
 
 void ClinicCleaning::dragWallCleaner() {
     wallCleaner->setPosition(touchPoint);
-    probe->setPosition(kit::probeAt(touchPoint, -53, 95));
+    probe->setPosition(kit::probeAt(touchPoint, kWallCleanerTip));
     if (!rubStains(wallStains, wallCount)) return;
     finishTool(wallCleaner, wallEffectId, 5);
     wallCount = 5;

@@ -95,7 +95,7 @@ void ClinicCleaning::washOff(std::span<Sprite* const> spots, float percentEach) 
 void ClinicCleaning::dragShower() {
     shower->setPosition(touchPoint);
     waterSpray->setVisible(true);
-    waterSpray->setPosition(kit::probeAt(touchPoint, -91, 56));
+    waterSpray->setPosition(kit::probeAt(touchPoint, kSprayTip));
     probe->setPosition(waterSpray->position());
     washOff(bubbles, 0.25f);
     const auto wet = static_cast<uint8_t>(progressBar->percentage() * 255 / 100);
@@ -127,7 +127,7 @@ void ClinicCleaning::dragTowel() {
 
 void ClinicCleaning::dragNeedle() {
     needle->setPosition(touchPoint);
-    probe->setPosition(touchPoint + Vec2{-76, -77});
+    probe->setPosition(touchPoint + kNeedleTip);
     for (int i = 0; i < 3 && needle->opacity() == kInHand; ++i)
         if (kit::boxesMeet(*probe, *cuts[i]) && !stitches[i]->isVisible()) sewCut(i);
 }

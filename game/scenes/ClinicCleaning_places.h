@@ -114,4 +114,12 @@ inline const std::array<std::vector<Vec2>, 3> kSewingPaths{{
      {417, 856}},
 }};
 
+// The tips of the dragged tools, from the finger, each axis scaled by its
+// own factor.
+constexpr Vec2 kMopTip{-70, -201};
+constexpr Vec2 kWallCleanerTip{-53, 95};
+constexpr Vec2 kSprayTip{-91, 56};
+// The needle's tip, in window units.
+constexpr Vec2 kNeedleTip{-76, -77};
+
 }  // namespace ClinicCleaning_places

@@ -131,8 +131,8 @@ void spinForever(Node& ring) {
     ring.runAction(act::repeatForever(act::rotateBy(2.0f, 720)));
 }
 
-Vec2 probeAt(Vec2 touch, float dx, float dy) {
-    return touch + Vec2{dx * design::xFactor(), dy * design::yFactor()};
+Vec2 probeAt(Vec2 touch, Vec2 tip) {
+    return touch + Vec2{tip.x * design::xFactor(), tip.y * design::yFactor()};
 }
 
 bool boxHoldsAny(const Node& node, std::initializer_list<Vec2> designPoints) {

@@ -91,9 +91,9 @@ eng::ActionPtr rock(int times, float a, float b, float each);
 // Rings turn for ever: two full turns every two seconds.
 void spinForever(eng::Node& ring);
 
-// Tool on a string: the probe at the touch point plus a design offset, each
-// axis scaled by its own factor.
-eng::Vec2 probeAt(eng::Vec2 touch, float dx, float dy);
+// Tool on a string: the probe at the touch point plus the tool's tip, a
+// design offset with each axis scaled by its own factor.
+eng::Vec2 probeAt(eng::Vec2 touch, eng::Vec2 tip);
 bool boxHoldsAny(const eng::Node& node, std::initializer_list<eng::Vec2> designPoints);
 bool boxesMeet(const eng::Node& a, const eng::Node& b);
 

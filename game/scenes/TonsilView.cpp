@@ -133,7 +133,7 @@ void TonsilView::buildNormalView() {
     tongue = addSprite(*this, "toungh.png", dp(kMouthCentre));
     smallTonsils[0] = addSprite(*this, "tonsil_left.png", dp(246.0f, 419.2f));
     smallTonsils[1] = addSprite(*this, "tonsil_right.png", dp(513.6f, 422.8f));
-    tongueDirt = addSprite(*this, "Toungh-dirt.png", dp(392.4f, 358.8f));
+    tongueDirt = addSprite(*this, "Toungh-dirt.png", dp(kTongueDirtPlace));
     constexpr std::array<Vec2, 5> kSmallGermPlaces{
         {{223.2f, 457.0f}, {523.2f, 372.3f}, {438.0f, 506.6f}, {256.8f, 349.7f}, {345.6f, 504.8f}}};
     for (int i = 0; i < 5; ++i)
@@ -155,14 +155,14 @@ void TonsilView::buildZoomLayer() {
     redBumps[0] = addSprite(z, "Tonsils-bump-red-left.png", dp(kBumpPlaces[0]));
     redBumps[1] = addSprite(z, "Tonsils-bump-red-right.png", dp(kBumpPlaces[1]));
     plierBackJaw = hidden(addSprite(z, "plier_close2.png", dp(376.8f, 96.5f, 20000, 0)));
-    bigTonsils[0] = addSprite(z, "mouth_zoom_tonsil_left1.png", dp(188.4f, 442.6f));
-    bigTonsils[1] = addSprite(z, "mouth_zoom_tonsil_right1.png", dp(579.6f, 442.6f));
+    bigTonsils[0] = addSprite(z, "mouth_zoom_tonsil_left1.png", dp(kBigTonsilPlaces[0]));
+    bigTonsils[1] = addSprite(z, "mouth_zoom_tonsil_right1.png", dp(kBigTonsilPlaces[1]));
     for (int i = 0; i < 5; ++i)
         bigGerms[i] =
             addSprite(z, numbered("mouth_zoom_germ_%d.png", i + 1), dp(kBigGermPlaces[i]));
     zoomTeeth = addSprite(z, "mouth_zoom_teeth.png", dp(kMouthCentre));
-    bumpCreams[0] = addSprite(z, "cream_use_on_bump_1.png", dp(183.6f, 469.6f));
-    bumpCreams[1] = addSprite(z, "cream_use_on_bump_2.png", dp(580.8f, 469.6f));
+    bumpCreams[0] = addSprite(z, "cream_use_on_bump_1.png", dp(kBumpCreamPlaces[0]));
+    bumpCreams[1] = addSprite(z, "cream_use_on_bump_2.png", dp(kBumpCreamPlaces[1]));
     for (Sprite* c : bumpCreams) c->setOpacity(0);
 }
 
@@ -311,12 +311,12 @@ void TonsilView::releaseTool(const Tool& row) {
 // Step 1: the scraper. The dirt's opacity counts the scraping left to do.
 
 void TonsilView::scrapeTongue() {
-    probe->setPosition(kit::probeAt(touchPoint, -100, 160));
-    if (kit::boxesMeet(*probe, *tongueDirt) && tongueDirt->opacity() >= 11) {
+    probe->setPosition(kit::probeAt(touchPoint, kScraperTip));
+    if (kit::boxesMeet(*probe, *tongueDirt) && tongueDirt->opacity() > kRubbedAway) {
         tongueDirt->setOpacity(static_cast<uint8_t>(tongueDirt->opacity() - 1));
         kit::resumeLoop(tongueEffectId);
     }
-    if (tongueDirt->opacity() <= 10) finishScraping();
+    if (tongueDirt->opacity() <= kRubbedAway) finishScraping();
 }
 
 void TonsilView::finishScraping() {
@@ -338,7 +338,7 @@ void TonsilView::finishScraping() {
 // of the dirt.
 
 void TonsilView::lookWithMagnifier() {
-    probe->setPosition(kit::probeAt(touchPoint, -60, 70));
+    probe->setPosition(kit::probeAt(touchPoint, kMagnifierTip));
     if (!kit::boxesMeet(*probe, *tongueDirt)) return;
     eyesHome();
     // The hand taps on the close-up until the first germ is caught.
@@ -366,13 +366,12 @@ void TonsilView::lookWithMagnifier() {
 }
 
 // ---------------------------------------------------------------------------
-// Step 3: a tapped germ turns to dirt. A germ's opacity 255 means not yet
-// tapped, 254 tapped, 10 or less wiped.
+// Step 3: a tapped germ turns to dirt, for the cotton to wipe away.
 
 void TonsilView::tapGerms() {
     for (int i = 0; i < 5; ++i) {
         Sprite* germ = bigGerms[i];
-        if (!touched(germ) || germ->opacity() != 255) continue;
+        if (!touched(germ) || germ->opacity() != kUntouched) continue;
         stopHand();
         busy = 1;
         ++germTapCount;
@@ -382,7 +381,7 @@ void TonsilView::tapGerms() {
         germ->setPicture(numbered("mouth_zoom_germ_%d_dirt.png", i + 1));
         germ->stopAllActions();
         germ->setScale(design::scale());
-        germ->setOpacity(254);
+        germ->setOpacity(kGermTapped);
         if (germTapCount == 5)
             finishTapping();
         else
@@ -410,10 +409,10 @@ void TonsilView::finishTapping() {
 
 void TonsilView::wipeGerms() {
     for (Sprite* germ : bigGerms) {
-        if (!kit::boxesMeet(*cotton, *germ) || germ->opacity() < 11) continue;
+        if (!kit::boxesMeet(*cotton, *germ) || germ->opacity() <= kRubbedAway) continue;
         germ->setOpacity(static_cast<uint8_t>(germ->opacity() - 3));
         kit::resumeLoop(cottonEffectId);
-        if (germ->opacity() > 10) continue;
+        if (germ->opacity() > kRubbedAway) continue;
         ++germWipeCount;
         audio().pauseEffect(cottonEffectId);
         remember(addParticles(*this, "okicon.plist", germ->position(), 0.5f, 10));
@@ -427,7 +426,7 @@ void TonsilView::wipeGerms() {
 // The cotton let go points at the first germ still to wipe, a little to its left.
 void TonsilView::aimAtFirstGermLeft() {
     for (Sprite* germ : bigGerms)
-        if (germ->opacity() >= 11) {
+        if (germ->opacity() > kRubbedAway) {
             hintEnd = germ->position() + Vec2{-30, 0};
             return;
         }
@@ -448,12 +447,12 @@ void TonsilView::finishWiping() {
 }
 
 // ---------------------------------------------------------------------------
-// Step 5: the plier. A tonsil's opacity 255 means still in, 253 pulled.
+// Step 5: the plier, one tonsil a pick-up.
 
 void TonsilView::pullTonsils() {
-    probe->setPosition(kit::probeAt(touchPoint, -40, 50));
+    probe->setPosition(kit::probeAt(touchPoint, kPlierTip));
     for (int side = 0; side < 2; ++side)
-        if (kit::boxesMeet(*probe, *bigTonsils[side]) && bigTonsils[side]->opacity() == 255)
+        if (kit::boxesMeet(*probe, *bigTonsils[side]) && bigTonsils[side]->opacity() == kUntouched)
             pullTonsil(side);
     if (pullCount == 2) finishPulling();
 }
@@ -462,7 +461,7 @@ void TonsilView::pullTonsil(int side) {
     Sprite* tonsil = bigTonsils[side];
     eyesHome();
     ++pullCount;
-    tonsil->setOpacity(253);
+    tonsil->setOpacity(kPulled);
     plier->setPosition(dp(kPlierOnTonsil[side]));
     plierFrontJaw->setPosition(dp(kFrontJawOnTonsil[side]));
     plierBackJaw->setPosition(dp(kBackJawOnTonsil[side]));
@@ -503,12 +502,12 @@ void TonsilView::finishPulling() {
 }
 
 // ---------------------------------------------------------------------------
-// Step 6: the laser. A bump's opacity 255 means still red, 253 burned.
+// Step 6: the laser, one bump a pick-up.
 
 void TonsilView::laserBumps() {
-    probe->setPosition(kit::probeAt(touchPoint, 40, 180));
+    probe->setPosition(kit::probeAt(touchPoint, kLaserTip));
     for (int side = 0; side < 2; ++side)
-        if (kit::boxesMeet(*probe, *redBumps[side]) && redBumps[side]->opacity() == 255)
+        if (kit::boxesMeet(*probe, *redBumps[side]) && redBumps[side]->opacity() == kUntouched)
             burnBump(side);
     if (laserCount == 2) finishLasering();
 }
@@ -537,7 +536,7 @@ void TonsilView::burnBump(int side) {
     laserThumb->runAction(act::seq(act::delay(4.0f), act::show()));
     later(3.5f, [this] { tonsilState = kLaserWaits; });
     touch_manageAfter(4.1f);
-    bump->setOpacity(253);
+    bump->setOpacity(kBurned);
     tonsilState = kBumpBurning;
 }
 
@@ -557,7 +556,7 @@ void TonsilView::finishLasering() {
 // Step 7: the cream. A cream's opacity above 0 means its bump is creamed.
 
 void TonsilView::creamBumps() {
-    probe->setPosition(kit::probeAt(touchPoint, -70, -90));
+    probe->setPosition(kit::probeAt(touchPoint, kCreamTip));
     for (int side = 0; side < 2; ++side)
         if (kit::boxesMeet(*probe, *bumpCreams[side]) && bumpCreams[side]->opacity() == 0)
             creamBump(side);

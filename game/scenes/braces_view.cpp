@@ -313,7 +313,7 @@ void braces_view::takeGelTube() {
 // At most one spot a move; the lowest free tooth under the nozzle wins.
 bool braces_view::dragGelTube() {
     gelTube->setPosition(touchPoint);
-    probe->setPosition(kit::probeAt(touchPoint, -70, 90));
+    probe->setPosition(kit::probeAt(touchPoint, kGelNozzleTip));
     for (int i = 0; i < kTeeth; ++i) {
         if (!kit::boxesMeet(*marks[i], *probe) || marks[i]->opacity() != 255) continue;
         gelTooth(i);

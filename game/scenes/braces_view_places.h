@@ -81,4 +81,8 @@ constexpr Vec2 kWireHintEnd{325.2f, 375.9f};
 // The lock pop-up's backdrop waits here, off screen, while it is closed.
 constexpr Vec2 kBackdropAway{3840, 5120};
 
+// The tips of the dragged tools, from the finger, each axis scaled by its
+// own factor.
+constexpr Vec2 kGelNozzleTip{-70, 90};
+
 }  // namespace braces_view_places

@@ -198,7 +198,7 @@ void brushing_view::takeRemover() {
 // One move can hit two objects: the test goes on after a hit.
 void brushing_view::dragRemover() {
     remover->setPosition(touchPoint);
-    probe->setPosition(kit::probeAt(touchPoint, -60, 80));
+    probe->setPosition(kit::probeAt(touchPoint, kRemoverTip));
     for (int i = 0; i < 4; ++i)
         if (kit::boxesMeet(*probe, *stuckObjects[i]) && stuckObjects[i]->opacity() == 255)
             objectHit(i);
@@ -266,7 +266,7 @@ void brushing_view::takeBrush() {
 // A move off the stain leaves the sound and the foam as they were.
 void brushing_view::dragBrush() {
     brush->setPosition(touchPoint);
-    probe->setPosition(kit::probeAt(touchPoint, -40, 25));
+    probe->setPosition(kit::probeAt(touchPoint, kBrushTip));
     if (!kit::boxesMeet(*probe, *yellowStain)) return;
     if (yellowStain->opacity() < 11) {
         finishBrushing();
@@ -306,7 +306,7 @@ void brushing_view::takeCleaner() {
 
 void brushing_view::dragCleaner() {
     tongueCleaner->setPosition(touchPoint);
-    probe->setPosition(kit::probeAt(touchPoint, -80, 35));
+    probe->setPosition(kit::probeAt(touchPoint, kCleanerTip));
     if (!kit::boxesMeet(*probe, *tongueCoating) || tongueCoating->opacity() < 11) return;
     tongueCoating->setOpacity(static_cast<uint8_t>(tongueCoating->opacity() - 1));
     kit::resumeLoop(cleanerEffectId);
@@ -339,7 +339,7 @@ void brushing_view::takeMouthwash() {
 
 void brushing_view::dragMouthwash() {
     mouthwashBottle->setPosition(touchPoint);
-    probe->setPosition(kit::probeAt(touchPoint, 10, 60));
+    probe->setPosition(kit::probeAt(touchPoint, kBottleTip));
     if (kit::boxesMeet(*probe, *mouthwashLiquid)) pourMouthwash();
 }
 

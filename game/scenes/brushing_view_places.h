@@ -31,4 +31,11 @@ constexpr Hint kBrushHint{{193.2f, 215.4f}, {295.2f, 482.3f}};
 constexpr Hint kCleanerHint{{445.2f, 197.4f}, {312.0f, 375.0f}};
 constexpr Hint kMouthwashHint{{648.0f, 229.0f}, {320.4f, 383.1f}};
 
+// The tips of the dragged tools, from the finger, each axis scaled by its
+// own factor.
+constexpr Vec2 kRemoverTip{-60, 80};
+constexpr Vec2 kBrushTip{-40, 25};
+constexpr Vec2 kCleanerTip{-80, 35};
+constexpr Vec2 kBottleTip{10, 60};
+
 }  // namespace brushing_view_places

@@ -206,7 +206,7 @@ void root_canel::putBack(Sprite* tool, Vec2 home, Sprite* tray) {
 
 void root_canel::carry(Sprite* tool, Vec2 tip) {
     tool->setPosition(touchPoint);
-    probe->setPosition(kit::probeAt(touchPoint, tip.x, tip.y));
+    probe->setPosition(kit::probeAt(touchPoint, tip));
 }
 
 bool root_canel::rubbedThrough(Sprite* from, Sprite* to) {

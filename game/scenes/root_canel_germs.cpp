@@ -38,7 +38,7 @@ void root_canel::germs_show(float) {
 // both die.
 void root_canel::aimTarget() {
     target->setPosition(touchPoint);
-    probe->setPosition(kit::probeAt(touchPoint, 0, 0));
+    probe->setPosition(kit::probeAt(touchPoint, {}));
     for (int i = 0; i < 4; ++i)
         if (germs[i]->opacity() == 255 && kit::boxesMeet(*probe, *germs[i])) killGerm(i);
 }

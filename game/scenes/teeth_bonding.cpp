@@ -325,7 +325,7 @@ void teeth_bonding::takeWaterRemover() {
 
 void teeth_bonding::dragWaterRemover() {
     waterRemover->setPosition(touchPoint);
-    probe->setPosition(kit::probeAt(touchPoint, -100, 65));
+    probe->setPosition(kit::probeAt(touchPoint, kWaterRemoverTip));
     if (!kit::boxHoldsAny(*probe,
                           {{349.2f, 293.0f}, {423.6f, 295.7f}, {417.6f, 271.3f}, {343.2f, 267.7f}}))
         return;
@@ -388,7 +388,7 @@ void teeth_bonding::takeTube() {
 
 void teeth_bonding::dragTube() {
     toothpasteTube->setPosition(touchPoint);
-    probe->setPosition(kit::probeAt(touchPoint, 140, -80));
+    probe->setPosition(kit::probeAt(touchPoint, kTubeTip));
     if (!kit::boxHoldsAny(*probe, {{462.0f, 164.1f}, {444.0f, 149.6f}})) return;
     nextHintAfter(2.0f, {{368.4f, 126.2f}, {289.2f, 216.3f}});
     later(0.3f, [] { playSound("cream.mp3"); });
@@ -427,7 +427,7 @@ void teeth_bonding::takeBrush() {
 
 void teeth_bonding::dragBrush() {
     brush->setPosition(touchPoint);
-    probe->setPosition(kit::probeAt(touchPoint, -130, 20));
+    probe->setPosition(kit::probeAt(touchPoint, kBrushTip));
     for (Sprite* zone : brushingZones) {
         if (!kit::boxesMeet(*probe, *zone) || zone->opacity() < 31) continue;
         zone->setOpacity(static_cast<uint8_t>(zone->opacity() - 4));
@@ -483,7 +483,7 @@ void teeth_bonding::takeObjectRemover() {
 
 void teeth_bonding::dragObjectRemover() {
     objectRemover->setPosition(touchPoint);
-    probe->setPosition(kit::probeAt(touchPoint, -60, 80));
+    probe->setPosition(kit::probeAt(touchPoint, kObjectRemoverTip));
     for (int i = 0; i < 4 && objectState == 1; ++i) {
         Sprite* object = objects[i];
         if (!kit::boxesMeet(*probe, *object) || object->opacity() != 255) continue;
@@ -558,7 +558,7 @@ void teeth_bonding::takeGelApplicator() {
 
 void teeth_bonding::dragGelApplicator() {
     gelApplicator->setPosition(touchPoint);
-    probe->setPosition(kit::probeAt(touchPoint, -120, 60));
+    probe->setPosition(kit::probeAt(touchPoint, kGelTip));
     for (int i = 0; i < 4 && cavityGelState == 1; ++i) {
         if (!kit::boxesMeet(*probe, *gels[i]) || gels[i]->opacity() != 0) continue;
         for (Sprite* ring : gelRings) ring->setVisible(false);

@@ -67,4 +67,13 @@ constexpr Vec2 kPluckerReady{394.8f, 30.6f};
 constexpr Vec2 kCottonTrayHome{650.4f, 63.1f};
 constexpr Vec2 kThumbnailHome{661.2f, 73.0f};
 
+// The tips of the dragged tools, from the finger, each axis scaled by its
+// own factor.
+constexpr Vec2 kWaterRemoverTip{-100, 65};
+constexpr Vec2 kTubeTip{140, -80};
+constexpr Vec2 kBrushTip{-130, 20};
+constexpr Vec2 kObjectRemoverTip{-60, 80};
+constexpr Vec2 kGelTip{-120, 60};
+constexpr Vec2 kCottonTip{-15, 150};
+
 }  // namespace teeth_bonding_places

@@ -152,7 +152,7 @@ void teeth_bonding::takeCotton() {
 
 void teeth_bonding::dragCotton() {
     cottonInHand->setPosition(touchPoint);
-    probe->setPosition(kit::probeAt(touchPoint, -15, 150));
+    probe->setPosition(kit::probeAt(touchPoint, kCottonTip));
     for (int i = 0; i < 3 && cottonState == 1; ++i) {
         Sprite* cotton = cottons[i];
         if (!kit::boxesMeet(*probe, *cotton) || cotton->isVisible()) continue;

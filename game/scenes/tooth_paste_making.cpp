@@ -354,7 +354,7 @@ void tooth_paste_making::takeTube() {
 
 void tooth_paste_making::dragTube() {
     emptyTube->setPosition(touchPoint);
-    tubeProbe->setPosition(kit::probeAt(touchPoint, -150, 5));
+    tubeProbe->setPosition(kit::probeAt(touchPoint, {-150, 5}));
     if (kit::boxHoldsAny(*tubeProbe, {{282.0f, 192.0f}, {273.6f, 177.6f}})) fillTube();
 }
 

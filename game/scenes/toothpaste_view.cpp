@@ -130,7 +130,7 @@ void toothpaste_view::takeTube() {
 
 void toothpaste_view::dragTube() {
     tube->setPosition(touchPoint);
-    tubeProbe->setPosition(kit::probeAt(touchPoint, -170, 5));
+    tubeProbe->setPosition(kit::probeAt(touchPoint, {-170, 5}));
     if (kit::boxesMeet(*tubeProbe, *mark)) squeeze();
 }
 

@@ -226,7 +226,7 @@ void toung_clean::takeSpray() {
 void toung_clean::dragSpray() {
     sprayInHand->setPosition(touchPoint);
     sprayWorking->setPosition(touchPoint);
-    probe->setPosition(kit::probeAt(touchPoint, -10, 80));
+    probe->setPosition(kit::probeAt(touchPoint, kSprayTip));
     if (kit::boxesMeet(*probe, *smell) && smell->opacity() >= 11) {
         audio().resumeEffect(sprayEffectId);
         smell->setOpacity(static_cast<uint8_t>(smell->opacity() - 1));
@@ -288,7 +288,7 @@ void toung_clean::takeCream() {
 
 void toung_clean::dragCream() {
     creamTube->setPosition(touchPoint);
-    probe->setPosition(kit::probeAt(touchPoint, -30, -70));
+    probe->setPosition(kit::probeAt(touchPoint, kCreamTip));
     for (int i = 0; i < 3 && creamState == 1; ++i) {
         if (!kit::boxesMeet(*probe, *pimples[i]) || pimpleCreams[i]->opacity() != 0) continue;
         ++creamCount;
@@ -345,7 +345,7 @@ void toung_clean::takeInjection() {
 void toung_clean::dragInjection() {
     injectionOpen->setPosition(touchPoint);
     injectionClosed->setPosition(touchPoint);
-    probe->setPosition(kit::probeAt(touchPoint, -70, 40));
+    probe->setPosition(kit::probeAt(touchPoint, kInjectionTip));
     if (!kit::boxesMeet(*probe, *tonsil)) return;
     // The hand slides back and forth over the plunger until it is pushed.
     nextSweepAfter(0.2f, {{438.0f, 483.2f}, {412.8f, 483.2f}});
@@ -456,7 +456,7 @@ void toung_clean::dragKiller() {
         fireWaitsForFinger = false;
     }
     killerInHand->setPosition(touchPoint);
-    probe->setPosition(kit::probeAt(touchPoint, -100, 70));
+    probe->setPosition(kit::probeAt(touchPoint, kKillerTip));
     for (Sprite* germ : bigGerms) {
         if (!kit::boxesMeet(*probe, *germ) || germ->opacity() != 255) continue;
         ++killCount;

@@ -47,4 +47,11 @@ constexpr Hint kSprayHint{{26.4f, 228.1f}, {370.8f, 442.6f}};
 constexpr Hint kInjectionHint{{481.2f, 174.0f}, {325.2f, 560.7f}};
 constexpr Hint kMagnifierHint{{613.2f, 185.7f}, {330.0f, 397.5f}};
 
+// The tips of the dragged tools, from the finger, each axis scaled by its
+// own factor.
+constexpr Vec2 kSprayTip{-10, 80};
+constexpr Vec2 kCreamTip{-30, -70};
+constexpr Vec2 kInjectionTip{-70, 40};
+constexpr Vec2 kKillerTip{-100, 70};
+
 }  // namespace toung_clean_places
