@@ -142,7 +142,7 @@ void ClinicCleaning::sewCut(int i) {
     std::vector<ActionPtr> sewing;
     for (Vec2 p : kSewingPaths[i]) sewing.push_back(act::moveTo(0.5f, dp(p)));
     sewing.push_back(act::moveTo(0.34f, dp(kTowelHome)));
-    // Free again without passing through 254 on the way, which would hand
+    // Free again without passing through kInHand on the way, which would hand
     // the needle to a finger still on the screen.
     sewing.push_back(act::delay(0.1f));
     sewing.push_back(act::call([this] { needle->setOpacity(kFree); }));

@@ -297,7 +297,7 @@ void braces_view::releaseMachine() {
 }
 
 // ---------------------------------------------------------------------------
-// Step 2: the gel. A mark's opacity 255 means its tooth has no gel yet.
+// Step 2: the gel, a tooth at a time.
 
 void braces_view::takeGelTube() {
     stopHand();
@@ -315,7 +315,7 @@ bool braces_view::dragGelTube() {
     gelTube->setPosition(touchPoint);
     probe->setPosition(kit::probeAt(touchPoint, kGelNozzleTip));
     for (int i = 0; i < kTeeth; ++i) {
-        if (!kit::boxesMeet(*marks[i], *probe) || marks[i]->opacity() != 255) continue;
+        if (!kit::boxesMeet(*marks[i], *probe) || marks[i]->opacity() != kToDo) continue;
         gelTooth(i);
         if (gelCount == 20) finishGel(i);
         return true;
@@ -327,7 +327,7 @@ bool braces_view::dragGelTube() {
 void braces_view::gelTooth(int i) {
     ++gelCount;
     playSound("cream.mp3");
-    marks[i]->setOpacity(253);
+    marks[i]->setOpacity(kGelled);
     marks[i]->setVisible(true);
     gelSpots[i]->runAction(act::fadeTo(1.0f, 255));
     gelTube->runAction(
@@ -371,8 +371,7 @@ void braces_view::releaseGelTube() {
 }
 
 // ---------------------------------------------------------------------------
-// Step 3: the brackets. A bracket's opacity 255 means its tooth has none yet,
-// 254 that it is fitted; each keeps the style of its own pick.
+// Step 3: the brackets; each keeps the style of its own pick.
 
 void braces_view::takeBracket() {
     for (int k = 1; k <= kStyles && bracketState == 0; ++k) {
@@ -398,7 +397,7 @@ void braces_view::takeBracket() {
 bool braces_view::dragBracket() {
     bracketInHand->setPosition(touchPoint);
     for (int i = 0; i < kTeeth; ++i) {
-        if (!kit::boxesMeet(*brackets[i], *bracketInHand) || brackets[i]->opacity() != 255)
+        if (!kit::boxesMeet(*brackets[i], *bracketInHand) || brackets[i]->opacity() != kToDo)
             continue;
         fitBracket(i);
         return true;
@@ -408,7 +407,7 @@ bool braces_view::dragBracket() {
 
 void braces_view::fitBracket(int i) {
     ++bracketCount;
-    brackets[i]->setOpacity(254);
+    brackets[i]->setOpacity(kFitted);
     gelSpots[i]->setVisible(false);
     brackets[i]->setPicture(usePicture(selectedBracket));
     brackets[i]->setVisible(true);
@@ -449,18 +448,18 @@ void braces_view::teeth_object_out(float) {
 }
 
 // ---------------------------------------------------------------------------
-// Step 4: the wires. A wire's opacity 255 means free, 254 held, 253 placed.
+// Step 4: the wires.
 
 void braces_view::takeWire() {
     for (int k = 1; k <= 2 && wireState == 0; ++k) {
         Sprite* icon = wireIcons[k - 1];
         Sprite* wire = wires[k - 1];
-        if (!touched(icon) || wire->opacity() != 255) continue;
+        if (!touched(icon) || wire->opacity() != kToDo) continue;
         stopHand();
         playSound("button_touch.mp3");
         wireHome = icon->position();
         selectedWire = k;
-        wire->setOpacity(254);
+        wire->setOpacity(kWireHeld);
         wire->setVisible(true);
         icon->setVisible(false);
         busy = 1;
@@ -476,7 +475,7 @@ bool braces_view::dragWire() {
 // Wire k, if held, follows the finger and goes on once it covers `target`.
 bool braces_view::dragWireTo(int k, Vec2 target, Vec2 burstAt, Vec2 place) {
     Sprite* wire = wires[k - 1];
-    if (wire->opacity() != 254) return false;
+    if (wire->opacity() != kWireHeld) return false;
     wire->setPosition(touchPoint);
     if (!kit::boxHoldsAny(*wire, {target})) return false;
     playSound("coloring_selected.mp3");
@@ -487,7 +486,7 @@ bool braces_view::dragWireTo(int k, Vec2 target, Vec2 burstAt, Vec2 place) {
     later(0.5f, [this] { wireState = 0; });
     touch_manageAfter(0.5f);
     wireState = 2;
-    wire->setOpacity(253);
+    wire->setOpacity(kWirePlaced);
     return true;
 }
 
@@ -502,7 +501,7 @@ void braces_view::bothWiresIn() {
 void braces_view::releaseWire() {
     hintAfterLetGo({kWireHintStart, kWireHintEnd}, wireCount != 0);
     Sprite* wire = wires[selectedWire - 1];
-    wire->setOpacity(255);
+    wire->setOpacity(kToDo);
     kit::sendHome(*wire, wireHome, wireIcons[selectedWire - 1]);
     touch_manageAfter(0.6f);
     wireState = 0;

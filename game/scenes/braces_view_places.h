@@ -5,12 +5,22 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "core/Math.h"
 
 namespace braces_view_places {
 
 using eng::Vec2;
+
+// Teeth and wires keep their progress in opacity: 255 still to do; a mark
+// with its gel 253, a tooth with its bracket 254; a wire in the hand 254 and
+// placed 253.
+constexpr uint8_t kToDo = 255;
+constexpr uint8_t kGelled = 253;
+constexpr uint8_t kFitted = 254;
+constexpr uint8_t kWireHeld = 254;
+constexpr uint8_t kWirePlaced = 253;
 
 constexpr int kTeeth = 20;
 constexpr int kStyles = 12;

@@ -44,7 +44,7 @@ ActionPtr iconBackDimmed(Sprite* icon, float wait) {
 
 brushing_view::brushing_view() : TreatmentScene(brushingViewTable()) {
     removerState = 0;
-    brushingState = cleanerState = washState = 10;
+    brushingState = cleanerState = washState = kLocked;
     buildPatient();
     buildMouth();
     buildTools();
@@ -200,7 +200,7 @@ void brushing_view::dragRemover() {
     remover->setPosition(touchPoint);
     probe->setPosition(kit::probeAt(touchPoint, kRemoverTip));
     for (int i = 0; i < 4; ++i)
-        if (kit::boxesMeet(*probe, *stuckObjects[i]) && stuckObjects[i]->opacity() == 255)
+        if (kit::boxesMeet(*probe, *stuckObjects[i]) && stuckObjects[i]->opacity() == kStuck)
             objectHit(i);
 }
 
@@ -221,7 +221,7 @@ void brushing_view::objectHit(int i) {
     Sprite* object = stuckObjects[i];
     object->runAction(act::seq(kit::rock(3, -10, 10, 0.5f), act::call([this, i] { objectOut(i); }),
                                act::moveBy(0.5f, {0, -900}), act::hide()));
-    object->setOpacity(253);
+    object->setOpacity(kTakenOff);
 }
 
 void brushing_view::objectOut(int i) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "core/Math.h"
 #include "shell/Hint.h"
@@ -12,6 +13,10 @@
 namespace brushing_view_places {
 
 using eng::Vec2;
+
+// A stuck object's opacity: 255 still stuck, 253 taken off.
+constexpr uint8_t kStuck = 255;
+constexpr uint8_t kTakenOff = 253;
 
 constexpr Vec2 kRemoverHome{88.8f, 230.8f};
 constexpr Vec2 kBrushHome{291.6f, 235.3f};

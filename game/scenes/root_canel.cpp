@@ -152,7 +152,7 @@ void root_canel::buildHelpers() {
 // Touch handlers: every step whose state and box match, in the game's order.
 
 void root_canel::touchBegan() {
-    if (drillState == 10) tapDirtSpot();
+    if (drillState == kLocked) tapDirtSpot();
     if (touched(drillTray)) {
         if (drillState == 0)
             takeDrill();

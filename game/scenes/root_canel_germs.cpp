@@ -14,7 +14,7 @@ using kit::flyTo;
 using kit::playSound;
 
 // ---------------------------------------------------------------------------
-// Step 5: the target and the germs. A germ's opacity 255 means alive.
+// Step 5: the target and the germs.
 
 void root_canel::takeTarget() {
     stopHand();
@@ -40,14 +40,14 @@ void root_canel::aimTarget() {
     target->setPosition(touchPoint);
     probe->setPosition(kit::probeAt(touchPoint, {}));
     for (int i = 0; i < 4; ++i)
-        if (germs[i]->opacity() == 255 && kit::boxesMeet(*probe, *germs[i])) killGerm(i);
+        if (germs[i]->opacity() == kAlive && kit::boxesMeet(*probe, *germs[i])) killGerm(i);
 }
 
 void root_canel::killGerm(int i) {
     Sprite* germ = germs[i];
     ++germCount;
     germ->stopAllActions();
-    germ->setOpacity(254);
+    germ->setOpacity(kKilled);
     germ->runAction(act::scaleTo(1.0f, 0));
     remember(kit::addParticles(*this, "jums.plist", germ->position(), 0.5f, 10))
         ->setScale(design::xFactor(), design::yFactor());

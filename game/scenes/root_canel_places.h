@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "core/Math.h"
 #include "shell/Hint.h"
@@ -11,6 +12,10 @@
 namespace root_canel_places {
 
 using eng::Vec2;
+
+// A germ's opacity: 255 alive, 254 killed.
+constexpr uint8_t kAlive = 255;
+constexpr uint8_t kKilled = 254;
 
 // The pop-up and the tooth close-up open out of the screen's centre.
 constexpr Vec2 kPopUpCentre{384, 512};

@@ -486,7 +486,7 @@ void teeth_bonding::dragObjectRemover() {
     probe->setPosition(kit::probeAt(touchPoint, kObjectRemoverTip));
     for (int i = 0; i < 4 && objectState == 1; ++i) {
         Sprite* object = objects[i];
-        if (!kit::boxesMeet(*probe, *object) || object->opacity() != 255) continue;
+        if (!kit::boxesMeet(*probe, *object) || object->opacity() != kStillIn) continue;
         playSound("band_aid.mp3");
         objectState = 2;
         objectRemover->setPosition(dp(kObjectWorkSpots[i]));
@@ -500,7 +500,7 @@ void teeth_bonding::dragObjectRemover() {
         object->runAction(act::seq(kit::rock(3, -10, 10, 0.5f),
                                    act::call([this, i] { objectRemoved(i); }),
                                    act::moveBy(0.5f, {0, -900}), act::hide()));
-        object->setOpacity(253);
+        object->setOpacity(kTakenOff);
     }
 }
 

@@ -4,12 +4,19 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "core/Math.h"
 
 namespace teeth_bonding_places {
 
 using eng::Vec2;
+
+// Objects between the teeth and the pop-up's teeth keep their progress in
+// opacity: 255 still in, an object taken off 253, a tooth pulled 254.
+constexpr uint8_t kStillIn = 255;
+constexpr uint8_t kTakenOff = 253;
+constexpr uint8_t kPulled = 254;
 
 // The mouth view the clamp opens and the larger pop-up over it.
 constexpr Vec2 kMouthCentre{384, 312};

@@ -51,7 +51,7 @@ void teeth_bonding::mouth_popup_open(float) {
 }
 
 // ---------------------------------------------------------------------------
-// Step 8: pulling the teeth. A pop-up tooth's opacity 255 means still in.
+// Step 8: pulling the teeth.
 
 void teeth_bonding::takePlucker() {
     nextSweepAfter(1.0f, {{349.2f, 628.3f}, {295.2f, 629.2f}});
@@ -75,7 +75,7 @@ void teeth_bonding::startPluckerSway() {
 void teeth_bonding::pullTooth() {
     for (int i = 0; i < 3 && pluckerState == 1; ++i) {
         Sprite* tooth = popupTeeth[i];
-        if (!touched(tooth) || tooth->opacity() != 255) continue;
+        if (!touched(tooth) || tooth->opacity() != kStillIn) continue;
         stopHand();
         plucker->stopAllActions();
         ++pulledCount;
@@ -113,7 +113,7 @@ void teeth_bonding::pullTooth() {
         const Vec2 gripped = tooth->position();
         tooth->runAction(act::seq(act::delay(1.2f), act::moveBy(0.5f, {0, -30}),
                                   act::moveTo(0.5f, gripped - Vec2{0, 10000})));
-        tooth->setOpacity(254);
+        tooth->setOpacity(kPulled);
 
         later(2.7f, [this] { pluckerState = 1; });
         touch_manageAfter(3.0f);

@@ -134,7 +134,7 @@ void tooth_paste_making::random_object_come(float) {
     for (int i = 0; i < 3; ++i)
         recipePictures[ingredientsOfRecipe[i] - 1]->runAction(kit::growTo(dp(kRecipeSlots[i]), 1));
     playSound("panel_come.mp3");
-    for (int k : ingredientsOfRecipe) ingredient(k)->setOpacity(254);
+    for (int k : ingredientsOfRecipe) ingredient(k)->setOpacity(kToAdd);
     touch_manageAfter(1.1f);
 }
 
@@ -145,7 +145,8 @@ void tooth_paste_making::touchBegan() {
     if (mixState == 0) touchIngredients();
     if (mixState == 4 && touched(mixerButton)) pressMixerButton();
     for (int j = 1; j <= 5; ++j)
-        if (mixState == 6 && touched(pasteIcons[j - 1]) && pasteIcons[j - 1]->opacity() == 255)
+        if (mixState == 6 && touched(pasteIcons[j - 1]) &&
+            pasteIcons[j - 1]->opacity() == kChoosable)
             choosePaste(j);
     if (mixState == 6 && touched(emptyTube)) takeTube();
 }
@@ -167,18 +168,17 @@ void tooth_paste_making::touchEnded() {
 }
 
 // ---------------------------------------------------------------------------
-// Step 1: the ingredients. An ingredient's opacity is its role: 255 not in
-// the recipe, 254 still to add, 253 held, 252 or 253 added.
+// Step 1: the ingredients, told apart by their opacity.
 
 void tooth_paste_making::touchIngredients() {
     for (int k = 1; k <= 8; ++k) {
         Sprite* s = ingredient(k);
         if (!touched(s)) continue;
-        if (s->opacity() == 254) {
+        if (s->opacity() == kToAdd) {
             takeIngredient(k);
             return;
         }
-        if (s->opacity() == 255) {
+        if (s->opacity() == kNotInRecipe) {
             after(0.1f, &TreatmentScene::random_sound);
             return;
         }
@@ -190,7 +190,7 @@ void tooth_paste_making::takeIngredient(int k) {
     mixerLid->setRotation(-60);
     Sprite* s = ingredient(k);
     ingredientHome = s->position();
-    s->setOpacity(253);
+    s->setOpacity(kHeld);
     heldIngredient = k;
     if (isLiquid(k)) drop->setPicture(numbered("paste_Object_%d_Drop.png", k));
     mixState = 1;
@@ -252,14 +252,14 @@ void tooth_paste_making::ingredientGoesIn(float settle, float praise, float clos
     touch_manageAfter(settle + 0.1f);
     later(praise, [s] {
         playSound("coloring_selected.mp3");
-        s->setOpacity(253);
+        s->setOpacity(kAddedLast);
     });
     appreciate_soundAfter(praise);
     later(praise, [this] { setParticlesPos(kMixerBurst.x, kMixerBurst.y); });
     if (ingredientCount != 3) return;
     mixState = 3;
     after(close, &tooth_paste_making::popup_close);
-    s->setOpacity(252);
+    s->setOpacity(kAdded);
     ingredientCount = 4;
 }
 
@@ -270,7 +270,7 @@ void tooth_paste_making::releaseIngredient() {
     playSound("return_tool.mp3");
     s->runAction(flyTo(0.5f, ingredientHome));
     touch_manageAfter(0.6f);
-    s->setOpacity(254);
+    s->setOpacity(kToAdd);
     mixState = 0;
 }
 
@@ -284,7 +284,7 @@ void tooth_paste_making::popup_close(float) {
     for (Sprite* picture : recipePictures) picture->runAction(shrinkIntoTail());
     for (Sprite* plus : plusSigns) plus->runAction(shrinkIntoTail());
     later(1.2f, [this] { mixState = 4; });
-    ingredient(heldIngredient)->setOpacity(252);
+    ingredient(heldIngredient)->setOpacity(kAdded);
     ingredientCount = 5;
 }
 
@@ -347,7 +347,7 @@ void tooth_paste_making::choosePaste(int j) {
 void tooth_paste_making::takeTube() {
     nextSweepAfter(0.2f, {{214.8f, 178.5f}, {194.4f, 176.7f}});
     playSound("button_touch.mp3");
-    for (Sprite* icon : pasteIcons) icon->setOpacity(254);
+    for (Sprite* icon : pasteIcons) icon->setOpacity(kChoiceOver);
     busy = 1;
     mixState = 7;
 }

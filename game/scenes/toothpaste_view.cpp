@@ -93,7 +93,8 @@ void toothpaste_view::buildHelpers() {
 
 void toothpaste_view::touchBegan() {
     for (int i = 1; i <= 5; ++i)
-        if (brushState == 0 && touched(brushIcons[i - 1]) && brushIcons[i - 1]->opacity() == 255)
+        if (brushState == 0 && touched(brushIcons[i - 1]) &&
+            brushIcons[i - 1]->opacity() == kChoosable)
             chooseBrush(i);
     if (brushState == 0 && touched(tube)) takeTube();
 }
@@ -123,7 +124,7 @@ void toothpaste_view::takeTube() {
     stopHand();
     playSound("button_touch.mp3");
     mark->setVisible(true);
-    for (Sprite* icon : brushIcons) icon->setOpacity(254);
+    for (Sprite* icon : brushIcons) icon->setOpacity(kChoiceOver);
     busy = 1;
     brushState = 1;
 }

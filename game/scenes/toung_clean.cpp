@@ -438,7 +438,7 @@ void toung_clean::magnifyer_popup(float) {
 }
 
 // ---------------------------------------------------------------------------
-// Step 5: the germ killer. A big germ's opacity 254 marks it killed.
+// Step 5: the germ killer.
 
 void toung_clean::takeKiller() {
     fireEffectId = audio().playEffect("fire_spray.mp3", true);
@@ -458,9 +458,9 @@ void toung_clean::dragKiller() {
     killerInHand->setPosition(touchPoint);
     probe->setPosition(kit::probeAt(touchPoint, kKillerTip));
     for (Sprite* germ : bigGerms) {
-        if (!kit::boxesMeet(*probe, *germ) || germ->opacity() != 255) continue;
+        if (!kit::boxesMeet(*probe, *germ) || germ->opacity() != kAlive) continue;
         ++killCount;
-        germ->setOpacity(254);
+        germ->setOpacity(kKilled);
         germ->stopAllActions();
         germ->runAction(act::scaleTo(1.0f, 0));
         remember(kit::addParticles(*this, "jums.plist", germ->position(), 0.5f, 10))

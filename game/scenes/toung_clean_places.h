@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "core/Math.h"
 #include "shell/Hint.h"
@@ -11,6 +12,10 @@
 namespace toung_clean_places {
 
 using eng::Vec2;
+
+// A big germ's opacity: 255 alive, 254 killed.
+constexpr uint8_t kAlive = 255;
+constexpr uint8_t kKilled = 254;
 
 // The tongue and the smell over it; the success bursts meet the tongue's middle.
 constexpr Vec2 kTonguePlace{378.0f, 404.7f};

@@ -41,6 +41,10 @@ class TreatmentScene : public eng::Layer {
     explicit TreatmentScene(const TreatmentTable& table);
     ~TreatmentScene() override;
 
+    // A tool step that waits for the one before it; finishing that step
+    // makes it available (0).
+    static constexpr int kLocked = 10;
+
     void callhandpointer(float dt);
     void hand_repeat(float dt);
     void appreciate_sound(float dt);
