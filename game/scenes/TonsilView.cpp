@@ -269,11 +269,9 @@ void TonsilView::touchEnded() {
 
 void TonsilView::takeTool(const Tool& row) {
     if (row.loopingSound) this->*row.loop = kit::startPausedLoop(row.loopingSound);
-    stopHand();
-    playSound("button_touch.mp3");
+    toolTaken();
     (this->*row.thumb)->setVisible(false);
     (this->*row.tool)->setVisible(true);
-    busy = 1;
     tonsilState = row.held;
 }
 
@@ -491,14 +489,13 @@ void TonsilView::pullTonsil(int side) {
 void TonsilView::finishPulling() {
     eyesHome();
     nextHintAfter(4.5f, kLaserHint);
-    busy = 1;
     cancel(&TreatmentScene::touch_manage);
     for (Sprite* small : smallTonsils) small->setVisible(false);
     pullCount = 3;
     later(2.1f, [this] { tonsilState = kLaserWaits; });
     plierThumb->runAction(thumbLeaves(2.1f, 0.5f));
     laserThumb->runAction(thumbComes(3.5f));
-    touch_manageAfter(4.6f);
+    busyFor(4.6f);
 }
 
 // ---------------------------------------------------------------------------
@@ -543,13 +540,12 @@ void TonsilView::burnBump(int side) {
 void TonsilView::finishLasering() {
     eyesHome();
     nextHintAfter(6.0f, kCreamHint);
-    busy = 1;
     laserCount = 3;
     cancel(&TreatmentScene::touch_manage);
     later(3.5f, [this] { tonsilState = kCreamWaits; });
     laserThumb->runAction(thumbLeaves(4.0f, 0));
     creamThumb->runAction(thumbComes(5.0f));
-    touch_manageAfter(6.1f);
+    busyFor(6.1f);
 }
 
 // ---------------------------------------------------------------------------
@@ -589,7 +585,6 @@ void TonsilView::finishCreaming() {
     eyesHome();
     nextHintAfter(7.0f, kMedicineHint);
     cancel(&TreatmentScene::touch_manage);
-    busy = 1;
     bumpCreamCount = 3;
     later(4.0f, [this] { tonsilState = kMedicineWaits; });
     // The throat is healed: creams and burns fade away together.
@@ -597,7 +592,7 @@ void TonsilView::finishCreaming() {
         healed->runAction(act::seq(act::delay(4.0f), act::fadeTo(1.0f, 0)));
     creamThumb->runAction(thumbLeaves(5.5f, 0));
     medicineThumb->runAction(thumbComes(6.0f));
-    touch_manageAfter(7.1f);
+    busyFor(7.1f);
 }
 
 // ---------------------------------------------------------------------------

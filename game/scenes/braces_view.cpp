@@ -238,11 +238,9 @@ void braces_view::switchOnMachine() {
 }
 
 void braces_view::takeMachine() {
-    stopHand();
-    playSound("button_touch.mp3");
+    toolTaken();
     searchEffectId = kit::startPausedLoop("serchingSound Effect.mp3");
     machineState = 2;
-    busy = 1;
 }
 
 // The machine only slides up and down, and its film fills a little with
@@ -300,14 +298,12 @@ void braces_view::releaseMachine() {
 // Step 2: the gel, a tooth at a time.
 
 void braces_view::takeGelTube() {
-    stopHand();
-    playSound("button_touch.mp3");
+    toolTaken();
     gelTubeIcon->setVisible(false);
     gelTube->setVisible(true);
     for (int i = 0; i < kTeeth; ++i)
         if (gelSpots[i]->opacity() == 0) marks[i]->setVisible(true);
     gelState = 1;
-    busy = 1;
 }
 
 // At most one spot a move; the lowest free tooth under the nozzle wins.

@@ -159,9 +159,7 @@ void brushing_view::touchEnded() {
 }
 
 void brushing_view::takeTool(int& state) {
-    stopHand();
-    playSound("button_touch.mp3");
-    busy = 1;
+    toolTaken();
     state = 1;
 }
 

@@ -191,9 +191,7 @@ void root_canel::touchEnded() {
 
 // Shared by every tray tap.
 void root_canel::takeFromTray(Sprite* tray, Sprite* tool) {
-    stopHand();
-    playSound("button_touch.mp3");
-    busy = 1;
+    toolTaken();
     tray->setVisible(false);
     tool->setVisible(true);
 }

@@ -19,12 +19,11 @@ using kit::playSound;
 void root_canel::takeTarget() {
     stopHand();
     playSound("button_touch.mp3");
-    busy = 1;
     target->setScale(design::scale());
     target->setPosition(dp(kPopUpCentre));
     for (Sprite* germ : germs) germ->setVisible(true);
     after(0.1f, &root_canel::germs_show);
-    touch_manageAfter(0.5f);
+    busyFor(0.5f);
     targetState = 1;
 }
 
@@ -53,10 +52,9 @@ void root_canel::killGerm(int i) {
         ->setScale(design::xFactor(), design::yFactor());
     later(0.5f, [this] { targetState = 1; });
     after(0.2f, &TreatmentScene::random_sound);
-    touch_manageAfter(0.6f);
+    busyFor(0.6f);
     after(0.5f, &root_canel::popup_close);
     targetState = 2;
-    busy = 1;
 }
 
 // ---------------------------------------------------------------------------
@@ -92,9 +90,8 @@ void root_canel::popup_close(float) {
     // The last kill's clearing of the busy flag is still pending and would
     // let a tap take the spray while it is still sliding in: the closing
     // holds the scene itself until the spray lies on its tray.
-    busy = 1;
     cancel(&TreatmentScene::touch_manage);
-    touch_manageAfter(4.6f);
+    busyFor(4.6f);
     sprayState = 0;
 }
 

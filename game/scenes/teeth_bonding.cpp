@@ -228,9 +228,7 @@ void teeth_bonding::touchEnded() {
 // Step 1: the mouth clamp.
 
 void teeth_bonding::takeClampTray() {
-    stopHand();
-    busy = 1;
-    playSound("button_touch.mp3");
+    toolTaken();
     clampState = 1;
 }
 
@@ -281,19 +279,17 @@ void teeth_bonding::mouth_open_action(float) {
 
 void teeth_bonding::takeLightTray() {
     stopHand();
-    busy = 1;
     setHint({93.6f, 799.5f}, {51.6f, 802.3f});
     showHandAfter(1.0f);
     playSound("button_touch.mp3");
     lamp->runAction(act::seq(kit::sound("panel_come.mp3"), flyTo(1.0f, dp(397.2f, 497.6f))));
-    touch_manageAfter(1.1f);
+    busyFor(1.1f);
     lightState = 1;
 }
 
 // No tool is taken here: the hand keeps pointing at the switch until the
 // next hint starts.
 void teeth_bonding::switchOnLamp() {
-    busy = 1;
     setHint({603.6f, 61.3f}, {318.0f, 252.4f});
     callhandpointerAfter(4.0f);
     playSound("light.mp3");
@@ -306,7 +302,7 @@ void teeth_bonding::switchOnLamp() {
     waterRemoverTray->runAction(trayIn(3.0f, 1.0f, dp(kWaterRemoverTrayHome)));
     waterRemover->runAction(act::seq(act::delay(3.0f), flyTo(1.0f, dp(kWaterRemoverHome))));
     appreciate_soundAfter(2.1f);
-    touch_manageAfter(4.1f);
+    busyFor(4.1f);
     suctionState = 0;
     lightState = 2;
 }
@@ -315,9 +311,7 @@ void teeth_bonding::switchOnLamp() {
 // Step 3: the water remover.
 
 void teeth_bonding::takeWaterRemover() {
-    stopHand();
-    busy = 1;
-    playSound("button_touch.mp3");
+    toolTaken();
     waterRemover->setVisible(true);
     waterRemoverTray->setVisible(false);
     suctionState = 1;
@@ -356,7 +350,6 @@ void teeth_bonding::releaseWaterRemover() {
 
 void teeth_bonding::takeToothpasteTray() {
     stopHand();
-    busy = 1;
     setHint({243.6f, 135.2f}, {218.4f, 135.2f});
     showHandAfter(1.0f);
     playSound("button_touch.mp3");
@@ -364,24 +357,21 @@ void teeth_bonding::takeToothpasteTray() {
     toothpasteTube->runAction(act::seq(kit::sound("panel_come.mp3"), flyTo(1.0f, dp(kTubeHome))));
     brush->runAction(flyTo(1.0f, dp(kBrushHome)));
     pasteCap->runAction(flyTo(1.0f, dp(318.0f, 159.5f)));
-    touch_manageAfter(1.1f);
+    busyFor(1.1f);
     pasteState = 1;
 }
 
 void teeth_bonding::openPasteCap() {
-    busy = 1;
     playSound("button_tap_new.mp3");
     setHint({195.6f, 131.6f}, {379.2f, 139.7f});
     callhandpointerAfter(0.5f);
     pasteCap->runAction(act::moveTo(0.5f, dp(318.0f, -200)));
-    touch_manageAfter(0.6f);
+    busyFor(0.6f);
     pasteState = 2;
 }
 
 void teeth_bonding::takeTube() {
-    stopHand();
-    busy = 1;
-    playSound("button_touch.mp3");
+    toolTaken();
     toothpasteTube->setRotation(30);
     pasteState = 3;
 }
@@ -419,9 +409,7 @@ void teeth_bonding::takeBrush() {
     AudioEngine& audio = Director::instance().audio();
     brushEffectId = audio.playEffect("brushing_teeth.mp3", true);
     audio.pauseEffect(brushEffectId);
-    stopHand();
-    busy = 1;
-    playSound("button_touch.mp3");
+    toolTaken();
     pasteState = 5;
 }
 
@@ -472,9 +460,7 @@ void teeth_bonding::releaseBrush() {
 // Step 6: the object remover, one object a pick-up.
 
 void teeth_bonding::takeObjectRemover() {
-    stopHand();
-    busy = 1;
-    playSound("button_touch.mp3");
+    toolTaken();
     objectRemoverTray->setVisible(false);
     objectRemover->setVisible(true);
     objectRemover->setRotation(30);
@@ -548,9 +534,7 @@ void teeth_bonding::releaseObjectRemover() {
 void teeth_bonding::takeGelApplicator() {
     for (int i = 0; i < 4; ++i)
         if (gels[i]->opacity() == 0) gelRings[i]->setVisible(true);
-    stopHand();
-    busy = 1;
-    playSound("button_touch.mp3");
+    toolTaken();
     gelTray->setVisible(false);
     gelApplicator->setVisible(true);
     cavityGelState = 1;

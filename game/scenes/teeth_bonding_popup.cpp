@@ -61,8 +61,7 @@ void teeth_bonding::takePlucker() {
     plucker->setPosition(dp(kPluckerReady));
     plucker->runAction(act::seq(act::delay(0.3f), act::call([this] { startPluckerSway(); })));
     pluckerState = 1;
-    busy = 1;
-    touch_manageAfter(1.4f);
+    busyFor(1.4f);
 }
 
 // Back and forth over the teeth until the player picks one; the plucker
@@ -116,15 +115,13 @@ void teeth_bonding::pullTooth() {
         tooth->setOpacity(kPulled);
 
         later(2.7f, [this] { pluckerState = 1; });
-        touch_manageAfter(3.0f);
-        busy = 1;
+        busyFor(3.0f);
         pluckerState = 2;
     }
 }
 
 // Queued after the last tooth's return to 1, so the state ends at 4.
 void teeth_bonding::finishPulling() {
-    busy = 1;
     nextHintAfter(5.5f, {{546.0f, 61.3f}, {357.6f, 639.1f}});
     plucker->runAction(act::seq(act::delay(2.7f), act::moveTo(0.5f, dp(kPluckerTrayHome)),
                                 act::hide(), act::delay(0.8f), act::moveTo(0.5f, dp(1500, 56.8f))));
@@ -135,19 +132,17 @@ void teeth_bonding::finishPulling() {
     cottonInHand->runAction(act::seq(act::delay(4.5f), flyTo(1.0f, dp(kCottonTrayHome))));
     cottonState = 0;
     pulledCount = 4;
-    touch_manageAfter(5.6f);
+    busyFor(5.6f);
 }
 
 // ---------------------------------------------------------------------------
 // Step 9: cotton on the sockets. A cotton is hidden until it is placed.
 
 void teeth_bonding::takeCotton() {
-    stopHand();
-    playSound("button_touch.mp3");
+    toolTaken();
     cottonTray->setVisible(false);
     cottonInHand->setVisible(true);
     cottonState = 1;
-    busy = 1;
 }
 
 void teeth_bonding::dragCotton() {

@@ -292,8 +292,7 @@ void tooth_paste_making::popup_close(float) {
 // Step 2: the mixer.
 
 void tooth_paste_making::pressMixerButton() {
-    stopHand();
-    playSound("button_touch.mp3");
+    toolTaken();
     AudioEngine& audio = Director::instance().audio();
     mixerEffectId = audio.playEffect("mixer_new.mp3", true);
     audio.resumeEffect(mixerEffectId);
@@ -308,7 +307,6 @@ void tooth_paste_making::pressMixerButton() {
     mixerChurning->runAction(act::fadeTo(2.0f, 255));
     after(2.0f, &tooth_paste_making::mixer_ani);
     mixState = 5;
-    busy = 1;
 }
 
 // Two seconds after the button the paste churns, and the paste kinds rise
@@ -340,8 +338,7 @@ void tooth_paste_making::choosePaste(int j) {
     emptyTube->setPicture(numbered("Paste-%d_Empty.png", j));
     appreciate_soundAfter(0.1f);
     setParticlesPos(594.0f, 180.3f);
-    busy = 1;
-    touch_manageAfter(0.3f);
+    busyFor(0.3f);
 }
 
 void tooth_paste_making::takeTube() {

@@ -116,16 +116,13 @@ void toothpaste_view::chooseBrush(int i) {
     playSound("button_touch.mp3");
     brushChoice = i;
     brush->setPicture(numbered("Brush-%d_Use.png", i));
-    busy = 1;
-    touch_manageAfter(0.2f);
+    busyFor(0.2f);
 }
 
 void toothpaste_view::takeTube() {
-    stopHand();
-    playSound("button_touch.mp3");
+    toolTaken();
     mark->setVisible(true);
     for (Sprite* icon : brushIcons) icon->setOpacity(kChoiceOver);
-    busy = 1;
     brushState = 1;
 }
 

@@ -213,14 +213,12 @@ void toung_clean::takeIcon(Sprite* icon) {
 // Step 1: the breath spray. The smell's opacity is its counter.
 
 void toung_clean::takeSpray() {
-    stopHand();
-    playSound("button_touch.mp3");
+    toolTaken();
     sprayEffectId = audio().playEffect("Mervo_spray.mp3", true);
     audio().pauseEffect(sprayEffectId);
     sprayIcon->setVisible(false);
     sprayInHand->setVisible(true);
     sprayState = 1;
-    busy = 1;
 }
 
 void toung_clean::dragSpray() {
@@ -333,13 +331,11 @@ void toung_clean::releaseCream() {
 
 void toung_clean::takeInjection() {
     takeIcon(injectionIcon);
-    stopHand();
     tonsilRing->setVisible(true);
-    playSound("button_touch.mp3");
+    toolTaken();
     injectionIcon->setVisible(false);
     injectionOpen->setVisible(true);
     injectionState = 1;
-    busy = 1;
 }
 
 void toung_clean::dragInjection() {
@@ -386,9 +382,8 @@ void toung_clean::pushInjection() {
     });
     pulse(magnifierIcon, 3.0f);
     later(3.2f, [this] { Tool_Particle_Method(0); });
-    touch_manageAfter(3.2f);
+    busyFor(3.2f);
     injectionState = 3;
-    busy = 1;
     germState = 0;
 }
 
@@ -397,9 +392,7 @@ void toung_clean::pushInjection() {
 
 void toung_clean::takeMagnifier() {
     takeIcon(magnifierIcon);
-    stopHand();
-    playSound("button_touch.mp3");
-    busy = 1;
+    toolTaken();
     germState = 1;
 }
 

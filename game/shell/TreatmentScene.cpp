@@ -91,6 +91,12 @@ void TreatmentScene::showHandAfter(float wait) {
     hand_repeat(0);
 }
 
+void TreatmentScene::toolTaken() {
+    stopHand();
+    playEffect("button_touch.mp3");
+    busy = 1;
+}
+
 void TreatmentScene::nextHintAfter(float delay, const Hint& design) {
     stopHand();
     setHint(design);

@@ -75,6 +75,9 @@ class TreatmentScene : public eng::Layer {
     void callhandpointerAfter(float delay) { after(delay, &TreatmentScene::callhandpointer); }
     void appreciate_soundAfter(float delay) { after(delay, &TreatmentScene::appreciate_sound); }
     void touch_manageAfter(float delay) { after(delay, &TreatmentScene::touch_manage); }
+    // A tool in the hand: the hint stops, the tap sounds, and no touch begins
+    // anything else until the tool is let go.
+    void toolTaken();
     // The scene takes no new tool for `seconds`.
     void busyFor(float seconds) {
         busy = 1;

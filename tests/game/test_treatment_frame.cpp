@@ -316,3 +316,14 @@ TEST_F(FrameTest, ALetGoHintSetsOffAgainOnlyWhileTheStepIsUntouched) {
         EXPECT_EQ(mini->hand->isVisible(), untouched);
     }
 }
+
+TEST_F(FrameTest, ATakenToolStopsTheHintSoundsTheTapAndKeepsTheSceneBusy) {
+    mini->callhandpointer(0);
+    mini->toolTaken();
+    EXPECT_FALSE(mini->hand->isVisible());
+    EXPECT_EQ(takeSounds(), (std::vector<std::string>{"button_touch.mp3"}));
+    EXPECT_EQ(mini->busy, 1);
+    wait(5.0);
+    EXPECT_EQ(mini->busy, 1);
+    EXPECT_FALSE(mini->hand->isVisible());
+}
