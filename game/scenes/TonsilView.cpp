@@ -122,11 +122,8 @@ void TonsilView::buildNormalView() {
         addSprite(*this, patientPicture("mouth_char_eye_brow_left_%d.png"), dp(225.6f, 763.5f));
     rightEyebrow =
         addSprite(*this, patientPicture("mouth_char_eye_brow_right_%d.png"), dp(528.0f, 763.5f));
-    hair = addSprite(*this, patientPicture("mouth_char_hair_%d.png"),
-                     p == 4   ? dp(376.8f, 995.2f)
-                     : p == 3 ? dp(372.0f, 629.2f)
-                              : dp(373.2f, 891.5f),
-                     p == 3 ? 0.9f : 1.0f);
+    hair = addSprite(*this, patientPicture("mouth_char_hair_%d.png"), dp(kHairPlaces[p - 1]),
+                     kHairScales[p - 1]);
     table = addSprite(*this, "tonsil_table.png", dp(384, 58.6f));
     mouthInside = addSprite(*this, "mouth-back.png", dp(kMouthCentre));
     upperLip = addSprite(*this, patientPicture("char_%d_up_mouth.png"), dp(kMouthCentre));
@@ -154,7 +151,8 @@ void TonsilView::buildZoomLayer() {
     zoomTongue = addSprite(z, "mouth_zoom_toungh.png", dp(kMouthCentre));
     redBumps[0] = addSprite(z, "Tonsils-bump-red-left.png", dp(kBumpPlaces[0]));
     redBumps[1] = addSprite(z, "Tonsils-bump-red-right.png", dp(kBumpPlaces[1]));
-    plierBackJaw = hidden(addSprite(z, "plier_close2.png", dp(376.8f, 96.5f, 20000, 0)));
+    plierBackJaw =
+        hidden(addSprite(z, "plier_close2.png", dp(kPlateHome.x, kPlateHome.y, 20000, 0)));
     bigTonsils[0] = addSprite(z, "mouth_zoom_tonsil_left1.png", dp(kBigTonsilPlaces[0]));
     bigTonsils[1] = addSprite(z, "mouth_zoom_tonsil_right1.png", dp(kBigTonsilPlaces[1]));
     for (int i = 0; i < 5; ++i)
@@ -521,7 +519,7 @@ void TonsilView::burnBump(int side) {
                                act::call([sparks] { sparks->stopSystem(); })));
     kit::resumeLoop(laserEffectId);
     later(3.0f, [this, bump, side] {
-        setParticlesPos(kBumpBursts[side].x, kBumpBursts[side].y);
+        setParticlesPos(kBumpBursts[side]);
         kit::stopLoop(laserEffectId);
         playSound("coloring_selected.mp3");
         bump->setPicture(side == 0 ? "Tonsils-bump-burn-red-left.png"
@@ -568,7 +566,7 @@ void TonsilView::creamBump(int side) {
     later(2.5f, [] { playSound("coloring_selected.mp3"); });
     appreciate_soundAfter(2.5f);
     cream->setPosition(dp(kCreamOnBump[side]));
-    later(2.5f, [this, side] { setParticlesPos(kBumpBursts[side].x, kBumpBursts[side].y); });
+    later(2.5f, [this, side] { setParticlesPos(kBumpBursts[side]); });
     bumpCreams[side]->runAction(act::fadeTo(2.5f, 255));
     // The tube squeezes out its cream: across only, by the x factor.
     cream->runAction(act::seq(act::scaleTo(0.5f, 0.9f * design::xFactor()), act::delay(2.2f),

@@ -30,6 +30,11 @@ constexpr Vec2 kPlateHome{376.8f, 96.5f};
 constexpr Vec2 kScraperHome{456.0f, 100.1f};
 constexpr Vec2 kLaserHome{375.6f, 30.6f};
 
+// The patient's hair and its scale, patients 1 to 4.
+constexpr std::array<Vec2, 4> kHairPlaces{
+    {{373.2f, 891.5f}, {373.2f, 891.5f}, {372.0f, 629.2f}, {376.8f, 995.2f}}};
+constexpr std::array<float, 4> kHairScales{1.0f, 1.0f, 0.9f, 1.0f};
+
 constexpr Vec2 kLeftEyeHome{229.2f, 649.0f};
 constexpr Vec2 kRightEyeHome{526.8f, 650.8f};
 // The mouth of both views is laid out about this point.

@@ -76,18 +76,8 @@ std::unique_ptr<Scene> braces_view::createScene() {
 // The element table, in drawing order.
 
 void braces_view::buildPatient() {
-    const int p = kit::patient();
     background = addSprite(*this, "braces_BG.png", dp(384, 512));
-    face = kit::addPatientFace(*this,
-                               {.eyeWhites = p == 2   ? dp(391.2f, 512)
-                                             : p == 3 ? dp(396.0f, 517.4f)
-                                             : p == 4 ? dp(396.0f, 512)
-                                                      : dp(367.2f, 694.1f, 20, -180),
-                                .eyeballs = dp(374.4f, 693.2f, 20, -180),
-                                .body = dp(404.4f, 457.9f),
-                                .eyebrows = dp(362.4f, 782.4f, 20, -180),
-                                .lips = std::nullopt,  // the open mouth stands where the lips would
-                                .hair = dp(373.2f, 759.9f, 20, -180)});
+    face = kit::addPatientFace(*this, kFaces[kit::patient() - 1]);
     openMouth = addSprite(*this, "braces_Mouth.png", dp(402.0f, 324.5f));
     teeth = addSprite(*this, "Teeth_1.png", dp(402.0f, 324.5f));
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "core/Math.h"
+#include "scenes/FacePlaces.h"
 
 namespace braces_view_places {
 
@@ -94,5 +95,33 @@ constexpr Vec2 kBackdropAway{3840, 5120};
 // The tips of the dragged tools, from the finger, each axis scaled by its
 // own factor.
 constexpr Vec2 kGelNozzleTip{-70, 90};
+
+// The patient's face, patients 1 to 4.
+constexpr std::array<FacePlaces, 4> kFaces{{
+    {.eyeWhites = {face_pose::kEyeWhites, {20, -180}},
+     .eyeballs = {face_pose::kEyeballs, {20, -180}},
+     .body = {{404.4f, 457.9f}},
+     .eyebrows = {face_pose::kEyebrows, {20, -180}},
+     .lips = std::nullopt,
+     .hair = {face_pose::kHair, {20, -180}}},
+    {.eyeWhites = {{391.2f, 512}},
+     .eyeballs = {face_pose::kEyeballs, {20, -180}},
+     .body = {{404.4f, 457.9f}},
+     .eyebrows = {face_pose::kEyebrows, {20, -180}},
+     .lips = std::nullopt,
+     .hair = {face_pose::kHair, {20, -180}}},
+    {.eyeWhites = {{396, 517.4f}},
+     .eyeballs = {face_pose::kEyeballs, {20, -180}},
+     .body = {{404.4f, 457.9f}},
+     .eyebrows = {face_pose::kEyebrows, {20, -180}},
+     .lips = std::nullopt,
+     .hair = {face_pose::kHair, {20, -180}}},
+    {.eyeWhites = {{396, 512}},
+     .eyeballs = {face_pose::kEyeballs, {20, -180}},
+     .body = {{404.4f, 457.9f}},
+     .eyebrows = {face_pose::kEyebrows, {20, -180}},
+     .lips = std::nullopt,
+     .hair = {face_pose::kHair, {20, -180}}},
+}};
 
 }  // namespace braces_view_places

@@ -72,20 +72,9 @@ std::unique_ptr<Scene> brushing_view::createScene() {
 
 void brushing_view::buildPatient() {
     background = addSprite(*this, "brush_Background.png", dp(384, 512));
-    // Patients 2, 3 and 4 have eyes of their own height.
-    const int p = kit::patient();
-    face = kit::addPatientFace(
-        *this,
-        {.eyeWhites = p == 2   ? dp(368.4f, 604.8f)
-                      : p == 3 ? dp(373.2f, 608.5f)
-                      : p == 4 ? dp(369.6f, 603.9f)
-                               : dp(367.2f, 694.1f, 0, -90),
-         .eyeballs = dp(374.4f, 693.2f, 0, -90),
-         .body = dp(380.4f, 548.1f),
-         .eyebrows = dp(362.4f, 782.4f, 0, -90),
-         .lips = dp(380.4f, 417.4f),
-         .hair = dp(373.2f, 759.9f, 0, -90)},
-        [this] { mouth = addSprite(*this, "braces_Mouth.png", dp(379.2f, 530.9f, 0, -90)); });
+    face = kit::addPatientFace(*this, kFaces[kit::patient() - 1], [this] {
+        mouth = addSprite(*this, "braces_Mouth.png", dp(379.2f, 530.9f, 0, -90));
+    });
 }
 
 void brushing_view::buildMouth() {
@@ -176,7 +165,7 @@ void brushing_view::sendHome(Sprite* tool, Sprite* icon, Vec2 home, Hint hint, b
 void brushing_view::toolDone(Sprite* tool, Sprite* icon, Vec2 home, Hint next, float hintAfter) {
     nextHintAfter(hintAfter, next);
     appreciate_soundAfter(0.1f);
-    setParticlesPos(kMouthMiddle.x, kMouthMiddle.y);
+    setParticlesPos(kMouthMiddle);
     tool->runAction(act::seq(act::delay(0.2f), flyHomeAndHide(home)));
     icon->runAction(iconBackDimmed(icon, 0.7f));
     touch_manageAfter(1.0f);
@@ -241,7 +230,7 @@ void brushing_view::finishRemoving() {
     removerIcon->setOpacity(150);
     brushIcon->setOpacity(255);
     brushingState = 0;
-    setParticlesPos(kMouthMiddle.x, kMouthMiddle.y);
+    setParticlesPos(kMouthMiddle);
     nextHintAfter(0.5f, kBrushHint);
     touch_manageAfter(0.6f);
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "core/Math.h"
+#include "scenes/FacePlaces.h"
 #include "shell/Hint.h"
 
 namespace brushing_view_places {
@@ -42,5 +43,33 @@ constexpr Vec2 kRemoverTip{-60, 80};
 constexpr Vec2 kBrushTip{-40, 25};
 constexpr Vec2 kCleanerTip{-80, 35};
 constexpr Vec2 kBottleTip{10, 60};
+
+// The patient's face, patients 1 to 4.
+constexpr std::array<FacePlaces, 4> kFaces{{
+    {.eyeWhites = {face_pose::kEyeWhites, {0, -90}},
+     .eyeballs = {face_pose::kEyeballs, {0, -90}},
+     .body = {{380.4f, 548.1f}},
+     .eyebrows = {face_pose::kEyebrows, {0, -90}},
+     .lips = Place{{380.4f, 417.4f}},
+     .hair = {face_pose::kHair, {0, -90}}},
+    {.eyeWhites = {{368.4f, 604.8f}},
+     .eyeballs = {face_pose::kEyeballs, {0, -90}},
+     .body = {{380.4f, 548.1f}},
+     .eyebrows = {face_pose::kEyebrows, {0, -90}},
+     .lips = Place{{380.4f, 417.4f}},
+     .hair = {face_pose::kHair, {0, -90}}},
+    {.eyeWhites = {{373.2f, 608.5f}},
+     .eyeballs = {face_pose::kEyeballs, {0, -90}},
+     .body = {{380.4f, 548.1f}},
+     .eyebrows = {face_pose::kEyebrows, {0, -90}},
+     .lips = Place{{380.4f, 417.4f}},
+     .hair = {face_pose::kHair, {0, -90}}},
+    {.eyeWhites = {{369.6f, 603.9f}},
+     .eyeballs = {face_pose::kEyeballs, {0, -90}},
+     .body = {{380.4f, 548.1f}},
+     .eyebrows = {face_pose::kEyebrows, {0, -90}},
+     .lips = Place{{380.4f, 417.4f}},
+     .hair = {face_pose::kHair, {0, -90}}},
+}};
 
 }  // namespace brushing_view_places

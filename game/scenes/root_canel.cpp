@@ -66,18 +66,8 @@ std::unique_ptr<Scene> root_canel::createScene() {
 // The element table, in drawing order.
 
 void root_canel::buildPatient() {
-    const int p = kit::patient();
     background = addSprite(*this, "Background.png", dp(384, 512));
-    face = kit::addPatientFace(
-        *this, {.eyeWhites = p == 2   ? dp(370.8f, 513.8f)
-                             : p == 3 ? dp(373.2f, 513.8f)
-                             : p == 4 ? dp(374.4f, 509.3f)
-                                      : dp(367.2f, 694.1f, 0, -180),
-                .eyeballs = p == 2 ? dp(364.8f, 511.1f) : dp(374.4f, 693.2f, 0, -180),
-                .body = dp(381.6f, 456.1f),
-                .eyebrows = dp(362.4f, 782.4f, 0, -180),
-                .lips = dp(380.4f, 417.4f, 0, -90),
-                .hair = p == 4 ? dp(363.6f, 587.7f) : dp(373.2f, 759.9f, 0, -180)});
+    face = kit::addPatientFace(*this, kFaces[kit::patient() - 1]);
 }
 
 void root_canel::buildMouthView() {
@@ -110,7 +100,7 @@ void root_canel::buildPopUp() {
 }
 
 void root_canel::buildTools() {
-    toolPlate = addSprite(*this, "Plate.png", dp(1500, 77.5f), 1, 2);
+    toolPlate = addSprite(*this, "Plate.png", dp(kTrayAway), 1, 2);
     drillTray = addSprite(*this, "drill-Penal.png", dp(kTrayAway), 1, 2);
     drill = hidden(addSprite(*this, "Drill-Use.png", dp(kDrillAway), 1, 2));
     drillDust = hidden(kit::addParticles(*drill, "DrilL_white_root.plist", dp(9.6f, 95.5f),
@@ -214,7 +204,7 @@ bool root_canel::rubbedThrough(Sprite* from, Sprite* to) {
 }
 
 void root_canel::burstOverTooth(float delay) {
-    later(delay, [this] { setParticlesPos(kToothBurst.x, kToothBurst.y); });
+    later(delay, [this] { setParticlesPos(kToothBurst); });
 }
 
 // ---------------------------------------------------------------------------

@@ -37,7 +37,7 @@ const TreatmentTable& teethBondingTable() {
         .burstFiles = {"newParticles_1_.plist", "newParticles_2_.plist", "success_2.plist",
                        "newParticles_3.plist", "newParticles_4.plist"},
         .praiseAfterBurst = true,
-        .toolCompletePoint = Vec2{378.0f, 329.9f},
+        .toolCompletePoint = kMouthMiddle,
     };
     return table;
 }
@@ -72,19 +72,8 @@ std::unique_ptr<Scene> teeth_bonding::createScene() {
 // The element table, in drawing order.
 
 void teeth_bonding::buildPatient() {
-    const int p = kit::patient();
     background = addSprite(*this, "Background.png", dp(384, 512));
-    face = kit::addPatientFace(
-        *this, {.eyeWhites = p == 3   ? dp(369.6f, 513.8f)
-                             : p == 4 ? dp(368.4f, 514.7f)
-                                      : dp(367.2f, 694.1f, 0, -180),
-                .eyeballs = p == 2 ? dp(363.6f, 512.9f) : dp(374.4f, 693.2f, 0, -180),
-                .body = dp(378, 457),
-                .eyebrows = dp(362.4f, 782.4f, 0, -180),
-                .lips = dp(380.4f, 417.4f, 0, -90),
-                .hair = p == 3   ? dp(362.4f, 582.3f)
-                        : p == 4 ? dp(361.2f, 581.4f)
-                                 : dp(373.2f, 759.9f, 0, -180)});
+    face = kit::addPatientFace(*this, kFaces[kit::patient() - 1]);
     toolPlate = addSprite(*this, "Plate.png", dp(kPlateHome));
 }
 
@@ -332,7 +321,7 @@ void teeth_bonding::dragWaterRemover() {
     waterRemoverTray->runAction(
         act::seq(act::delay(2.8f), act::show(), act::delay(0.5f), trayOut(0.5f, dp(1200, 73.9f))));
     toothpasteTray->runAction(trayIn(4.0f, 1.0f, dp(kToothpasteTrayHome)));
-    later(2.3f, [this] { setParticlesPos(378.0f, 329.9f); });
+    later(2.3f, [this] { setParticlesPos(kMouthMiddle); });
     touch_manageAfter(5.1f);
     pasteState = 0;
     suctionState = 2;
@@ -431,7 +420,7 @@ void teeth_bonding::dragBrush() {
 }
 
 void teeth_bonding::finishBrushing() {
-    later(0.2f, [this] { setParticlesPos(378.0f, 329.9f); });
+    later(0.2f, [this] { setParticlesPos(kMouthMiddle); });
     brushedCount = 5;
     nextHintAfter(3.5f, {{535.2f, 79.3f}, {176.4f, 233.5f}});
     Director::instance().audio().stopEffect(brushEffectId);
@@ -563,7 +552,7 @@ void teeth_bonding::dragGelApplicator() {
 // Queued after a gel's own return to 0, so the state ends at 3.
 void teeth_bonding::finishGels() {
     nextSweepAfter(4.0f, {{278.4f, 204.6f}, {226.8f, 206.4f}});
-    later(4.0f, [this] { setParticlesPos(378.0f, 329.9f); });
+    later(4.0f, [this] { setParticlesPos(kMouthMiddle); });
     for (Sprite* gel : gels) gel->runAction(act::seq(act::delay(2.0f), act::fadeTo(2.0f, 0)));
     openMouth->runAction(act::seq(act::delay(4.0f), act::hide()));
     cleanMouth->runAction(act::seq(act::delay(4.0f), act::show()));

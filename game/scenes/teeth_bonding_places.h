@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "core/Math.h"
+#include "scenes/FacePlaces.h"
 
 namespace teeth_bonding_places {
 
@@ -82,5 +83,33 @@ constexpr Vec2 kBrushTip{-130, 20};
 constexpr Vec2 kObjectRemoverTip{-60, 80};
 constexpr Vec2 kGelTip{-120, 60};
 constexpr Vec2 kCottonTip{-15, 150};
+
+// The patient's face, patients 1 to 4.
+constexpr std::array<FacePlaces, 4> kFaces{{
+    {.eyeWhites = {face_pose::kEyeWhites, {0, -180}},
+     .eyeballs = {face_pose::kEyeballs, {0, -180}},
+     .body = {{378, 457}},
+     .eyebrows = {face_pose::kEyebrows, {0, -180}},
+     .lips = Place{{380.4f, 417.4f}, {0, -90}},
+     .hair = {face_pose::kHair, {0, -180}}},
+    {.eyeWhites = {face_pose::kEyeWhites, {0, -180}},
+     .eyeballs = {{363.6f, 512.9f}},
+     .body = {{378, 457}},
+     .eyebrows = {face_pose::kEyebrows, {0, -180}},
+     .lips = Place{{380.4f, 417.4f}, {0, -90}},
+     .hair = {face_pose::kHair, {0, -180}}},
+    {.eyeWhites = {{369.6f, 513.8f}},
+     .eyeballs = {face_pose::kEyeballs, {0, -180}},
+     .body = {{378, 457}},
+     .eyebrows = {face_pose::kEyebrows, {0, -180}},
+     .lips = Place{{380.4f, 417.4f}, {0, -90}},
+     .hair = {{362.4f, 582.3f}}},
+    {.eyeWhites = {{368.4f, 514.7f}},
+     .eyeballs = {face_pose::kEyeballs, {0, -180}},
+     .body = {{378, 457}},
+     .eyebrows = {face_pose::kEyebrows, {0, -180}},
+     .lips = Place{{380.4f, 417.4f}, {0, -90}},
+     .hair = {{361.2f, 581.4f}}},
+}};
 
 }  // namespace teeth_bonding_places

@@ -255,7 +255,7 @@ void tooth_paste_making::ingredientGoesIn(float settle, float praise, float clos
         s->setOpacity(kAddedLast);
     });
     appreciate_soundAfter(praise);
-    later(praise, [this] { setParticlesPos(kMixerBurst.x, kMixerBurst.y); });
+    later(praise, [this] { setParticlesPos(kMixerBurst); });
     if (ingredientCount != 3) return;
     mixState = 3;
     after(close, &tooth_paste_making::popup_close);
@@ -315,7 +315,7 @@ void tooth_paste_making::mixer_ani(float) {
     nextSweepAfter(4.0f, {{332.4f, 37.9f}, {310.8f, 38.8f}});
     mixerChurning->runAction(
         act::animate({"Mixer-Ani-1.png", "Mixer-Ani-2.png", "Mixer-Ani-1.png"}, 0.3f, 3));
-    later(2.7f, [this] { setParticlesPos(kMixerBurst.x, kMixerBurst.y); });
+    later(2.7f, [this] { setParticlesPos(kMixerBurst); });
     later(2.7f, [this] { kit::stopLoop(mixerEffectId); });
     appreciate_soundAfter(2.7f);
     for (int j = 0; j < 5; ++j) {

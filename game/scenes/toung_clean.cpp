@@ -67,18 +67,8 @@ std::unique_ptr<Scene> toung_clean::createScene() {
 // The element table, in drawing order.
 
 void toung_clean::buildPatient() {
-    const int p = kit::patient();
     background = addSprite(*this, "toung_Background.png", dp(384, 512));
-    face = kit::addPatientFace(*this,
-                               {.eyeWhites = p == 2   ? dp(379.2f, 763.5f)
-                                             : p == 3 ? dp(379.2f, 767.1f)
-                                             : p == 4 ? dp(378.0f, 764.4f)
-                                                      : dp(367.2f, 694.1f, 0, 70),
-                                .eyeballs = dp(374.4f, 693.2f, 0, 70),
-                                .body = dp(386.4f, 707.6f),
-                                .eyebrows = dp(362.4f, 782.4f, 0, 70),
-                                .lips = std::nullopt,  // the open mouth stands where the lips would
-                                .hair = dp(373.2f, 759.9f, 0, 70)});
+    face = kit::addPatientFace(*this, kFaces[kit::patient() - 1]);
     openMouth = addSprite(*this, "clean_Mouth.png", dp(384, 312, 0, 250));
     toolTray = addSprite(*this, "Penal.png", dp(384, 148));
 }
@@ -249,7 +239,7 @@ void toung_clean::finishSpray() {
         handOver(sprayIcon, creamIcon);
     });
     pulse(creamIcon, 1.0f);
-    later(1.0f, [this] { setParticlesPos(kTongueMiddle.x, kTongueMiddle.y); });
+    later(1.0f, [this] { setParticlesPos(kTongueMiddle); });
     later(1.0f, [this] { Tool_Particle_Method(0); });
     touch_manageAfter(1.2f);
     smell->setOpacity(0);
@@ -303,7 +293,7 @@ void toung_clean::dragCream() {
 // Queued after the last pimple's own return to 1, so the state ends at 3.
 void toung_clean::finishCream() {
     nextHintAfter(3.5f, kInjectionHint);
-    later(3.0f, [this] { setParticlesPos(kTongueMiddle.x, kTongueMiddle.y); });
+    later(3.0f, [this] { setParticlesPos(kTongueMiddle); });
     creamTube->runAction(act::seq(act::delay(1.0f), flyTo(0.5f, dp(kCreamHome)), act::hide()));
     creamIcon->runAction(act::seq(act::delay(1.5f), act::show()));
     later(3.5f, [this] { handOver(creamIcon, injectionIcon); });

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "core/Math.h"
+#include "scenes/FacePlaces.h"
 #include "shell/Hint.h"
 
 namespace toung_clean_places {
@@ -58,5 +59,33 @@ constexpr Vec2 kSprayTip{-10, 80};
 constexpr Vec2 kCreamTip{-30, -70};
 constexpr Vec2 kInjectionTip{-70, 40};
 constexpr Vec2 kKillerTip{-100, 70};
+
+// The patient's face, patients 1 to 4.
+constexpr std::array<FacePlaces, 4> kFaces{{
+    {.eyeWhites = {face_pose::kEyeWhites, {0, 70}},
+     .eyeballs = {face_pose::kEyeballs, {0, 70}},
+     .body = {{386.4f, 707.6f}},
+     .eyebrows = {face_pose::kEyebrows, {0, 70}},
+     .lips = std::nullopt,
+     .hair = {face_pose::kHair, {0, 70}}},
+    {.eyeWhites = {{379.2f, 763.5f}},
+     .eyeballs = {face_pose::kEyeballs, {0, 70}},
+     .body = {{386.4f, 707.6f}},
+     .eyebrows = {face_pose::kEyebrows, {0, 70}},
+     .lips = std::nullopt,
+     .hair = {face_pose::kHair, {0, 70}}},
+    {.eyeWhites = {{379.2f, 767.1f}},
+     .eyeballs = {face_pose::kEyeballs, {0, 70}},
+     .body = {{386.4f, 707.6f}},
+     .eyebrows = {face_pose::kEyebrows, {0, 70}},
+     .lips = std::nullopt,
+     .hair = {face_pose::kHair, {0, 70}}},
+    {.eyeWhites = {{378, 764.4f}},
+     .eyeballs = {face_pose::kEyeballs, {0, 70}},
+     .body = {{386.4f, 707.6f}},
+     .eyebrows = {face_pose::kEyebrows, {0, 70}},
+     .lips = std::nullopt,
+     .hair = {face_pose::kHair, {0, 70}}},
+}};
 
 }  // namespace toung_clean_places

@@ -51,6 +51,7 @@ class TreatmentScene : public eng::Layer {
     void random_sound(float dt);
     void touch_manage(float dt);
     void setParticlesPos(float x, float y);
+    void setParticlesPos(eng::Vec2 design) { setParticlesPos(design.x, design.y); }
     void tool_complete_particle(float dt);
     // A scene with more to do at its end does it here, after the frame's part.
     virtual void end_particle(float dt);
