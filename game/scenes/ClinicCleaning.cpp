@@ -320,6 +320,19 @@ void ClinicCleaning::takeTool(const Tool& row) {
     if (row.loopingSound && !row.soundBeforePickUp) this->*row.loop = startLoop(row.loopingSound);
 }
 
+// The topmost free thing under the finger is taken; its number from 1, or 0.
+int ClinicCleaning::takeTopmost(std::span<Sprite* const> things) {
+    for (int i = static_cast<int>(things.size()) - 1; i >= 0; --i) {
+        Sprite* thing = things[i];
+        if (thing->opacity() != kFree || !touched(thing)) continue;
+        thing->stopAllActions();
+        take(thing);
+        playSound("item_pick_up.mp3");
+        return i + 1;
+    }
+    return 0;
+}
+
 void ClinicCleaning::burstAt(Vec2 at) {
     addParticle("ToolApplyParticle.plist", this, at, 10);
     appreciate_sound(0);
@@ -330,15 +343,7 @@ void ClinicCleaning::burstAt(Vec2 at) {
 // taken; it drops the moment it touches the bin's mouth.
 
 void ClinicCleaning::takeGarbage() {
-    for (int i = 9; i >= 0; --i) {
-        Sprite* piece = garbage[i];
-        if (piece->opacity() != kFree || !touched(piece)) continue;
-        piece->stopAllActions();
-        take(piece);
-        pickedGarbage = i + 1;
-        playSound("item_pick_up.mp3");
-        return;
-    }
+    if (const int n = takeTopmost(garbage)) pickedGarbage = n;
 }
 
 void ClinicCleaning::dragGarbage() {
@@ -374,15 +379,7 @@ void ClinicCleaning::finishGarbage() {
 // Step 2: the four tools back into the wall cabinet.
 
 void ClinicCleaning::takeToolThumb() {
-    for (int i = 3; i >= 0; --i) {
-        Sprite* thumb = toolThumbs[i];
-        if (thumb->opacity() != kFree || !touched(thumb)) continue;
-        thumb->stopAllActions();
-        take(thumb);
-        pickedTool = i + 1;
-        playSound("item_pick_up.mp3");
-        return;
-    }
+    if (const int n = takeTopmost(toolThumbs)) pickedTool = n;
 }
 
 void ClinicCleaning::dragToolThumb() {
@@ -455,15 +452,16 @@ void ClinicCleaning::flyHome(Sprite* thing, Vec2 home) {
                               act::call([thing] { thing->setOpacity(kFree); })));
 }
 
+void ClinicCleaning::letGoPicked(std::span<Sprite* const> things, std::span<const Vec2> homes,
+                                 int& picked) {
+    if (picked == 0 || !inHand(things[picked - 1])) return;
+    flyHome(things[picked - 1], dp(homes[picked - 1]));
+    picked = 0;
+}
+
 void ClinicCleaning::releaseAll() {
-    if (pickedGarbage != 0 && inHand(garbage[pickedGarbage - 1])) {
-        flyHome(garbage[pickedGarbage - 1], dp(kGarbageHomes[pickedGarbage - 1]));
-        pickedGarbage = 0;
-    }
-    if (pickedTool != 0 && inHand(toolThumbs[pickedTool - 1])) {
-        flyHome(toolThumbs[pickedTool - 1], dp(kToolThumbHomes[pickedTool - 1]));
-        pickedTool = 0;
-    }
+    letGoPicked(garbage, kGarbageHomes, pickedGarbage);
+    letGoPicked(toolThumbs, kToolThumbHomes, pickedTool);
     for (const Tool& row : tools()) {
         Sprite* tool = this->*row.sprite;
         if (!inHand(tool)) continue;

@@ -113,6 +113,7 @@ class ClinicCleaning : public TreatmentScene {
     // Taking a thing: the hand stops and the thing is in the hand.
     void take(eng::Sprite* thing);
     bool takeable(const eng::Sprite* tool) const;
+    int takeTopmost(std::span<eng::Sprite* const> things);
     void takeTool(const Tool& row);
     // Slides a tool in, and marks it arrived `arriveAfter` seconds after.
     void slideIn(eng::Sprite* tool, eng::Vec2 to, float arriveAfter);
@@ -150,5 +151,8 @@ class ClinicCleaning : public TreatmentScene {
     void chooseChair();
 
     void releaseAll();
+    // A garbage piece or a tool thumb let go flies home.
+    void letGoPicked(std::span<eng::Sprite* const> things, std::span<const eng::Vec2> homes,
+                     int& picked);
     void flyHome(eng::Sprite* thing, eng::Vec2 home);
 };

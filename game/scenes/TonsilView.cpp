@@ -445,12 +445,21 @@ void TonsilView::finishWiping() {
 // ---------------------------------------------------------------------------
 // Step 5: the plier, one tonsil a pick-up.
 
-void TonsilView::pullTonsils() {
-    probe->setPosition(kit::probeAt(touchPoint, kPlierTip));
+// The probe at the tool's tip works on each of the two targets it meets that
+// is still `fresh`; once both are done the step finishes, in the same move.
+void TonsilView::workOnPair(Vec2 tip, const std::array<Sprite*, 2>& targets, uint8_t fresh,
+                            void (TonsilView::*work)(int), const int& done,
+                            void (TonsilView::*finish)()) {
+    probe->setPosition(kit::probeAt(touchPoint, tip));
     for (int side = 0; side < 2; ++side)
-        if (kit::boxesMeet(*probe, *bigTonsils[side]) && bigTonsils[side]->opacity() == kUntouched)
-            pullTonsil(side);
-    if (pullCount == 2) finishPulling();
+        if (kit::boxesMeet(*probe, *targets[side]) && targets[side]->opacity() == fresh)
+            (this->*work)(side);
+    if (done == 2) (this->*finish)();
+}
+
+void TonsilView::pullTonsils() {
+    workOnPair(kPlierTip, bigTonsils, kUntouched, &TonsilView::pullTonsil, pullCount,
+               &TonsilView::finishPulling);
 }
 
 void TonsilView::pullTonsil(int side) {
@@ -500,11 +509,8 @@ void TonsilView::finishPulling() {
 // Step 6: the laser, one bump a pick-up.
 
 void TonsilView::laserBumps() {
-    probe->setPosition(kit::probeAt(touchPoint, kLaserTip));
-    for (int side = 0; side < 2; ++side)
-        if (kit::boxesMeet(*probe, *redBumps[side]) && redBumps[side]->opacity() == kUntouched)
-            burnBump(side);
-    if (laserCount == 2) finishLasering();
+    workOnPair(kLaserTip, redBumps, kUntouched, &TonsilView::burnBump, laserCount,
+               &TonsilView::finishLasering);
 }
 
 void TonsilView::burnBump(int side) {
@@ -550,11 +556,8 @@ void TonsilView::finishLasering() {
 // Step 7: the cream. A cream's opacity above 0 means its bump is creamed.
 
 void TonsilView::creamBumps() {
-    probe->setPosition(kit::probeAt(touchPoint, kCreamTip));
-    for (int side = 0; side < 2; ++side)
-        if (kit::boxesMeet(*probe, *bumpCreams[side]) && bumpCreams[side]->opacity() == 0)
-            creamBump(side);
-    if (bumpCreamCount == 2) finishCreaming();
+    workOnPair(kCreamTip, bumpCreams, 0, &TonsilView::creamBump, bumpCreamCount,
+               &TonsilView::finishCreaming);
 }
 
 void TonsilView::creamBump(int side) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 
 #include "core/ParticleSystem.h"
@@ -142,6 +143,8 @@ class TonsilView : public TreatmentScene {
     void wipeGerms();
     void aimAtFirstGermLeft();
     void finishWiping();
+    void workOnPair(eng::Vec2 tip, const std::array<eng::Sprite*, 2>& targets, uint8_t fresh,
+                    void (TonsilView::*work)(int), const int& done, void (TonsilView::*finish)());
     // Step 5: the plier pulls the tonsils, one a pick-up.
     void pullTonsils();
     void pullTonsil(int side);
