@@ -267,9 +267,7 @@ void TonsilView::touchEnded() {
 
 void TonsilView::takeTool(const Tool& row) {
     if (row.loopingSound) this->*row.loop = kit::startPausedLoop(row.loopingSound);
-    toolTaken();
-    (this->*row.thumb)->setVisible(false);
-    (this->*row.tool)->setVisible(true);
+    takeFromTray(this->*row.thumb, this->*row.tool);
     tonsilState = row.held;
 }
 

@@ -288,9 +288,7 @@ void braces_view::releaseMachine() {
 // Step 2: the gel, a tooth at a time.
 
 void braces_view::takeGelTube() {
-    toolTaken();
-    gelTubeIcon->setVisible(false);
-    gelTube->setVisible(true);
+    takeFromTray(gelTubeIcon, gelTube);
     for (int i = 0; i < kTeeth; ++i)
         if (gelSpots[i]->opacity() == 0) marks[i]->setVisible(true);
     gelState = 1;

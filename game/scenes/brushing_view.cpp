@@ -147,11 +147,6 @@ void brushing_view::touchEnded() {
     if (washState == 1) releaseMouthwash();
 }
 
-void brushing_view::takeTool(int& state) {
-    toolTaken();
-    state = 1;
-}
-
 // A tool let go before its work is done flies home and its icon comes back;
 // the hint starts again only while the step has made no progress.
 void brushing_view::sendHome(Sprite* tool, Sprite* icon, Vec2 home, Hint hint, bool hintAgain) {
@@ -176,9 +171,8 @@ void brushing_view::toolDone(Sprite* tool, Sprite* icon, Vec2 home, Hint next, f
 // exactly 255.
 
 void brushing_view::takeRemover() {
-    takeTool(removerState);
-    removerIcon->setVisible(false);
-    remover->setVisible(true);
+    takeFromTray(removerIcon, remover);
+    removerState = 1;
     remover->setRotation(30);
 }
 
@@ -245,9 +239,8 @@ void brushing_view::releaseRemover() {
 
 void brushing_view::takeBrush() {
     brushingEffectId = kit::startPausedLoop("brushing_teeth.mp3");
-    takeTool(brushingState);
-    brushIcon->setVisible(false);
-    brush->setVisible(true);
+    takeFromTray(brushIcon, brush);
+    brushingState = 1;
 }
 
 // A move off the stain leaves the sound and the foam as they were.
@@ -286,9 +279,8 @@ void brushing_view::releaseBrush() {
 
 void brushing_view::takeCleaner() {
     cleanerEffectId = kit::startPausedLoop("toung.mp3");
-    takeTool(cleanerState);
-    cleanerIcon->setVisible(false);
-    tongueCleaner->setVisible(true);
+    takeFromTray(cleanerIcon, tongueCleaner);
+    cleanerState = 1;
 }
 
 void brushing_view::dragCleaner() {
@@ -319,9 +311,8 @@ void brushing_view::releaseCleaner() {
 // Step 4: the mouthwash. The bottle keeps its tilt while carried.
 
 void brushing_view::takeMouthwash() {
-    takeTool(washState);
-    mouthwashIcon->setVisible(false);
-    mouthwashBottle->setVisible(true);
+    takeFromTray(mouthwashIcon, mouthwashBottle);
+    washState = 1;
 }
 
 void brushing_view::dragMouthwash() {

@@ -72,7 +72,6 @@ class brushing_view : public TreatmentScene {
 
     // Every tool is taken, sent home and finished the same way; the steps
     // add the rest.
-    void takeTool(int& state);
     void sendHome(eng::Sprite* tool, eng::Sprite* icon, eng::Vec2 home, Hint hint, bool hintAgain);
     void toolDone(eng::Sprite* tool, eng::Sprite* icon, eng::Vec2 home, Hint next, float hintAfter);
 

@@ -179,13 +179,6 @@ void root_canel::touchEnded() {
     if (sprayState == 1) releaseSpray();
 }
 
-// Shared by every tray tap.
-void root_canel::takeFromTray(Sprite* tray, Sprite* tool) {
-    toolTaken();
-    tray->setVisible(false);
-    tool->setVisible(true);
-}
-
 // Shared by every release before the tool's work is done.
 void root_canel::putBack(Sprite* tool, Vec2 home, Sprite* tray) {
     kit::sendHome(*tool, dp(home), tray);

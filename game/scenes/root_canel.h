@@ -108,8 +108,7 @@ class root_canel : public TreatmentScene {
     void finishSpraying();
     void releaseSpray();
 
-    // What every tray tap and every early release do.
-    void takeFromTray(eng::Sprite* tray, eng::Sprite* tool);
+    // What every early release does.
     void putBack(eng::Sprite* tool, eng::Vec2 home, eng::Sprite* tray);
     // The tool follows the finger and its tip, the probe, lies at `tip` from it.
     void carry(eng::Sprite* tool, eng::Vec2 tip);

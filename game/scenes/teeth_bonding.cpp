@@ -300,9 +300,7 @@ void teeth_bonding::switchOnLamp() {
 // Step 3: the water remover.
 
 void teeth_bonding::takeWaterRemover() {
-    toolTaken();
-    waterRemover->setVisible(true);
-    waterRemoverTray->setVisible(false);
+    takeFromTray(waterRemoverTray, waterRemover);
     suctionState = 1;
 }
 
@@ -449,9 +447,7 @@ void teeth_bonding::releaseBrush() {
 // Step 6: the object remover, one object a pick-up.
 
 void teeth_bonding::takeObjectRemover() {
-    toolTaken();
-    objectRemoverTray->setVisible(false);
-    objectRemover->setVisible(true);
+    takeFromTray(objectRemoverTray, objectRemover);
     objectRemover->setRotation(30);
     objectState = 1;
 }
@@ -523,9 +519,7 @@ void teeth_bonding::releaseObjectRemover() {
 void teeth_bonding::takeGelApplicator() {
     for (int i = 0; i < 4; ++i)
         if (gels[i]->opacity() == 0) gelRings[i]->setVisible(true);
-    toolTaken();
-    gelTray->setVisible(false);
-    gelApplicator->setVisible(true);
+    takeFromTray(gelTray, gelApplicator);
     cavityGelState = 1;
 }
 

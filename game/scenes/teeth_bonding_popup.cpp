@@ -139,9 +139,7 @@ void teeth_bonding::finishPulling() {
 // Step 9: cotton on the sockets. A cotton is hidden until it is placed.
 
 void teeth_bonding::takeCotton() {
-    toolTaken();
-    cottonTray->setVisible(false);
-    cottonInHand->setVisible(true);
+    takeFromTray(cottonTray, cottonInHand);
     cottonState = 1;
 }
 

@@ -203,11 +203,9 @@ void toung_clean::takeIcon(Sprite* icon) {
 // Step 1: the breath spray. The smell's opacity is its counter.
 
 void toung_clean::takeSpray() {
-    toolTaken();
+    takeFromTray(sprayIcon, sprayInHand);
     sprayEffectId = audio().playEffect("Mervo_spray.mp3", true);
     audio().pauseEffect(sprayEffectId);
-    sprayIcon->setVisible(false);
-    sprayInHand->setVisible(true);
     sprayState = 1;
 }
 
@@ -322,9 +320,7 @@ void toung_clean::releaseCream() {
 void toung_clean::takeInjection() {
     takeIcon(injectionIcon);
     tonsilRing->setVisible(true);
-    toolTaken();
-    injectionIcon->setVisible(false);
-    injectionOpen->setVisible(true);
+    takeFromTray(injectionIcon, injectionOpen);
     injectionState = 1;
 }
 

@@ -97,6 +97,12 @@ void TreatmentScene::toolTaken() {
     busy = 1;
 }
 
+void TreatmentScene::takeFromTray(Sprite* tray, Sprite* tool) {
+    toolTaken();
+    tray->setVisible(false);
+    tool->setVisible(true);
+}
+
 void TreatmentScene::nextHintAfter(float delay, const Hint& design) {
     stopHand();
     setHint(design);

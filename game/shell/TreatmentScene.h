@@ -79,6 +79,8 @@ class TreatmentScene : public eng::Layer {
     // A tool in the hand: the hint stops, the tap sounds, and no touch begins
     // anything else until the tool is let go.
     void toolTaken();
+    // ...taken from its tray place, which hides as the tool in hand shows.
+    void takeFromTray(eng::Sprite* tray, eng::Sprite* tool);
     // The scene takes no new tool for `seconds`.
     void busyFor(float seconds) {
         busy = 1;

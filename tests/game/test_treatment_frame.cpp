@@ -327,3 +327,14 @@ TEST_F(FrameTest, ATakenToolStopsTheHintSoundsTheTapAndKeepsTheSceneBusy) {
     EXPECT_EQ(mini->busy, 1);
     EXPECT_FALSE(mini->hand->isVisible());
 }
+
+TEST_F(FrameTest, AToolTakenFromItsTrayShowsInHandAndTheTrayPlaceHides) {
+    Sprite* tray = mini->add(Sprite::create("drill-Penal.png"));
+    Sprite* tool = mini->add(Sprite::create("Drill-Use.png"));
+    tool->setVisible(false);
+    mini->takeFromTray(tray, tool);
+    EXPECT_FALSE(tray->isVisible());
+    EXPECT_TRUE(tool->isVisible());
+    EXPECT_EQ(takeSounds(), (std::vector<std::string>{"button_touch.mp3"}));
+    EXPECT_EQ(mini->busy, 1);
+}
