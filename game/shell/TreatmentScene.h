@@ -159,8 +159,9 @@ class TreatmentScene : public eng::Layer {
     void playEffect(const char* file);
 
   private:
-    // One schedule key per member: the member pointer's own bytes, which no
-    // string key of a scene can match.
+    // One schedule key per member: the member pointer's own bytes after a
+    // '&', so a member always finds its own pending call (an override and
+    // the member it overrides are one call).
     template <class M>
     static std::string memberKey(M member) {
         std::string key(1 + sizeof member, '&');
