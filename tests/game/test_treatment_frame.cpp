@@ -338,3 +338,23 @@ TEST_F(FrameTest, AToolTakenFromItsTrayShowsInHandAndTheTrayPlaceHides) {
     EXPECT_EQ(takeSounds(), (std::vector<std::string>{"button_touch.mp3"}));
     EXPECT_EQ(mini->busy, 1);
 }
+
+namespace {
+class CountingEnd : public MiniTreatment {
+  public:
+    int ends = 0;
+    void end_particle(float) override { ++ends; }
+};
+}  // namespace
+
+// An override and the member it overrides are one call to the schedule.
+TEST_F(GameTest, AnOverrideAndTheMemberItOverridesArePendingAsOneCall) {
+    auto owned = std::make_unique<CountingEnd>();
+    CountingEnd* scene = owned.get();
+    start(eng::makeScene("MiniTreatment", std::move(owned)));
+    scene->after(0.1f, &CountingEnd::end_particle);
+    scene->after(0.1f, &TreatmentScene::end_particle);
+    EXPECT_TRUE(scene->pending(&TreatmentScene::end_particle));
+    wait(0.2);
+    EXPECT_EQ(scene->ends, 1);
+}
