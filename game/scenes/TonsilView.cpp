@@ -326,7 +326,7 @@ void TonsilView::releaseTool(const Tool& row) {
     if (row.aimHint) (this->*row.aimHint)();
     if (row.loop) kit::stopLoop(this->*row.loop);
     kit::sendHome(*(this->*row.tool), dp(row.home), this->*row.thumb);
-    touch_manageAfter(0.6f);
+    freeOnceHome();
     tonsilState = row.waits;
 }
 

@@ -350,7 +350,7 @@ void braces_view::finishGel(int last) {
 void braces_view::releaseGelTube() {
     hintAfterLetGo({kGelHintStart, kGelHintEnd}, gelCount == 0);
     kit::sendHome(*gelTube, dp(kGelTubeHome), gelTubeIcon);
-    touch_manageAfter(0.6f);
+    freeOnceHome();
     gelState = 0;
 }
 
@@ -413,7 +413,7 @@ void braces_view::releaseBracket() {
     hintAfterLetGo({kBracketHintStart, kBracketHintEnd}, bracketCount == 0);
     kit::sendHome(*bracketInHand, bracketHome);
     bracketState = 0;
-    touch_manageAfter(0.6f);
+    freeOnceHome();
 }
 
 // The bracket tray leaves and the wires come in.
@@ -487,7 +487,7 @@ void braces_view::releaseWire() {
     Sprite* wire = wires[selectedWire - 1];
     wire->setOpacity(kToDo);
     kit::sendHome(*wire, wireHome, wireIcons[selectedWire - 1]);
-    touch_manageAfter(0.6f);
+    freeOnceHome();
     wireState = 0;
 }
 

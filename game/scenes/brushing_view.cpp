@@ -152,7 +152,7 @@ void brushing_view::touchEnded() {
 void brushing_view::sendHome(Sprite* tool, Sprite* icon, Vec2 home, Hint hint, bool hintAgain) {
     hintAfterLetGo(hint, hintAgain);
     kit::sendHome(*tool, dp(home), icon);
-    touch_manageAfter(0.6f);
+    freeOnceHome();
 }
 
 // A rubbing tool whose work is done: praise and a burst, the tool home, its

@@ -182,7 +182,7 @@ void root_canel::touchEnded() {
 // Shared by every release before the tool's work is done.
 void root_canel::putBack(Sprite* tool, Vec2 home, Sprite* tray) {
     kit::sendHome(*tool, dp(home), tray);
-    touch_manageAfter(0.6f);
+    freeOnceHome();
 }
 
 void root_canel::carry(Sprite* tool, Vec2 tip) {

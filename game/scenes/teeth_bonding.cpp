@@ -243,7 +243,7 @@ void teeth_bonding::releaseClamp() {
     nextHintAfter(0.5f, {{573.6f, 60.4f}, {288.0f, 324.5f}});
     playSound("return_tool.mp3");
     clampTray->runAction(flyTo(0.5f, dp(kClampTrayHome)));
-    touch_manageAfter(0.6f);
+    freeOnceHome();
     clampState = 0;
 }
 
@@ -328,7 +328,7 @@ void teeth_bonding::dragWaterRemover() {
 void teeth_bonding::releaseWaterRemover() {
     nextHintAfter(0.5f, {{603.6f, 61.3f}, {318.0f, 252.4f}});
     kit::sendHome(*waterRemover, dp(kWaterRemoverHome), waterRemoverTray);
-    touch_manageAfter(0.6f);
+    freeOnceHome();
     suctionState = 0;
 }
 
@@ -385,7 +385,7 @@ void teeth_bonding::releaseTube() {
     nextHintAfter(0.5f, {{195.6f, 131.6f}, {379.2f, 139.7f}});
     playSound("return_tool.mp3");
     toothpasteTube->runAction(act::spawn(flyTo(0.5f, dp(kTubeHome)), act::rotateTo(0.5f, 0)));
-    touch_manageAfter(0.6f);
+    freeOnceHome();
     pasteState = 2;
 }
 
@@ -439,7 +439,7 @@ void teeth_bonding::releaseBrush() {
     Director::instance().audio().stopEffect(brushEffectId);
     brushFoam->setVisible(false);
     brush->runAction(flyTo(0.5f, dp(kBrushHome)));
-    touch_manageAfter(0.6f);
+    freeOnceHome();
     pasteState = 4;
 }
 
@@ -508,7 +508,7 @@ void teeth_bonding::releaseObjectRemover() {
     objectRemover->runAction(act::seq(
         act::spawn(flyTo(0.5f, dp(kObjectRemoverHome)), act::rotateTo(0.5f, 0)), act::hide()));
     objectRemoverTray->runAction(act::seq(act::delay(0.5f), act::show()));
-    touch_manageAfter(0.6f);
+    freeOnceHome();
     objectState = 0;
 }
 
@@ -564,6 +564,6 @@ void teeth_bonding::releaseGelApplicator() {
     hintAfterLetGo({{630.0f, 65.8f}, {154.8f, 203.7f}}, cavityGelCount == 0);
     for (Sprite* ring : gelRings) ring->setVisible(false);
     kit::sendHome(*gelApplicator, dp(kGelTrayHome), gelTray);
-    touch_manageAfter(0.6f);
+    freeOnceHome();
     cavityGelState = 0;
 }

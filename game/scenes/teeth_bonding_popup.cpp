@@ -191,7 +191,7 @@ void teeth_bonding::finishCottons() {
 void teeth_bonding::releaseCotton() {
     hintAfterLetGo({{546.0f, 61.3f}, {357.6f, 639.1f}}, cottonCount == 0);
     kit::sendHome(*cottonInHand, dp(kCottonTrayHome), cottonTray);
-    touch_manageAfter(0.6f);
+    freeOnceHome();
     cottonState = 0;
 }
 
@@ -253,7 +253,7 @@ void teeth_bonding::releaseNewTooth() {
     targetRing->stopAllActions();
     playSound("return_tool.mp3");
     thumbnails[k - 1]->runAction(flyTo(0.5f, dp(kThumbnailHome)));
-    touch_manageAfter(0.6f);
+    freeOnceHome();
     cottonState = 2 * k + 1;
 }
 

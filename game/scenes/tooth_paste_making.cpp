@@ -269,7 +269,7 @@ void tooth_paste_making::releaseIngredient() {
     later(0.5f, [s] { s->setLocalZOrder(0); });
     playSound("return_tool.mp3");
     s->runAction(flyTo(0.5f, ingredientHome));
-    touch_manageAfter(0.6f);
+    freeOnceHome();
     s->setOpacity(kToAdd);
     mixState = 0;
 }
@@ -381,7 +381,7 @@ void tooth_paste_making::releaseTube() {
     stopHand();
     playSound("return_tool.mp3");
     emptyTube->runAction(flyTo(0.5f, dp(kTubeHome)));
-    touch_manageAfter(0.6f);
+    freeOnceHome();
     mixState = 6;
 }
 

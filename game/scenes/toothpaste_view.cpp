@@ -151,7 +151,7 @@ void toothpaste_view::releaseTube() {
     mark->setVisible(false);
     playSound("return_tool.mp3");
     tube->runAction(kit::flyTo(0.5f, dp(kTubeHome)));
-    touch_manageAfter(0.6f);
+    freeOnceHome();
     brushState = 0;
 }
 

@@ -253,7 +253,7 @@ void toung_clean::releaseSpray() {
     sprayInHand->runAction(act::seq(act::show(), flyTo(0.5f, dp(kSprayHome)), act::hide()));
     sprayWorking->runAction(act::seq(act::hide(), flyTo(0.5f, dp(kSprayHome))));
     sprayIcon->runAction(act::seq(act::delay(0.5f), act::show()));
-    touch_manageAfter(0.6f);
+    freeOnceHome();
     sprayState = 0;
 }
 
@@ -310,7 +310,7 @@ void toung_clean::finishCream() {
 void toung_clean::releaseCream() {
     for (Sprite* ring : pimpleRings) ring->setVisible(false);
     kit::sendHome(*creamTube, dp(kCreamHome), creamIcon);
-    touch_manageAfter(0.6f);
+    freeOnceHome();
     creamState = 0;
 }
 
@@ -347,7 +347,7 @@ void toung_clean::releaseInjection() {
     injectionOpen->runAction(act::seq(flyTo(0.5f, dp(kInjectionHome)), act::hide()));
     injectionClosed->runAction(flyTo(0.5f, dp(kInjectionHome)));
     injectionIcon->runAction(act::seq(act::delay(0.5f), act::show()));
-    touch_manageAfter(0.6f);
+    freeOnceHome();
     injectionState = 0;
 }
 
@@ -396,7 +396,7 @@ void toung_clean::releaseMagnifier() {
     playSound("return_tool.mp3");
     magnifierIcon->runAction(flyTo(0.5f, dp(kMagnifierHome)));
     germState = 0;
-    touch_manageAfter(0.6f);
+    freeOnceHome();
 }
 
 void toung_clean::magnifyer_popup(float) {
@@ -470,7 +470,7 @@ void toung_clean::releaseKiller() {
     audio().stopEffect(fireEffectId);
     kit::sendHome(*killerInHand, dp(kKillerHome), killerIcon);
     germState = 3;
-    touch_manageAfter(0.6f);
+    freeOnceHome();
 }
 
 // The killer stays where the germ is dying, as the cream tube stays on its

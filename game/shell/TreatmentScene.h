@@ -81,6 +81,9 @@ class TreatmentScene : public eng::Layer {
     void toolTaken();
     // ...taken from its tray place, which hides as the tool in hand shows.
     void takeFromTray(eng::Sprite* tray, eng::Sprite* tool);
+    // A tool let go flies home in half a second; the scene takes touches
+    // again just after it lands.
+    void freeOnceHome() { touch_manageAfter(0.6f); }
     // The scene takes no new tool for `seconds`.
     void busyFor(float seconds) {
         busy = 1;

@@ -358,3 +358,12 @@ TEST_F(GameTest, AnOverrideAndTheMemberItOverridesArePendingAsOneCall) {
     wait(0.2);
     EXPECT_EQ(scene->ends, 1);
 }
+
+TEST_F(FrameTest, ALetGoToolFreesTheSceneJustAfterItsHalfSecondFlightHome) {
+    mini->toolTaken();
+    mini->freeOnceHome();
+    wait(0.55);
+    EXPECT_EQ(mini->busy, 1);
+    wait(0.1);
+    EXPECT_EQ(mini->busy, 0);
+}
