@@ -292,7 +292,8 @@ void tooth_paste_making::popup_close(float) {
 // Step 2: the mixer.
 
 void tooth_paste_making::pressMixerButton() {
-    toolTaken();
+    stopHand();
+    playSound("button_touch.mp3");
     AudioEngine& audio = Director::instance().audio();
     mixerEffectId = audio.playEffect("mixer_new.mp3", true);
     audio.resumeEffect(mixerEffectId);
@@ -307,6 +308,7 @@ void tooth_paste_making::pressMixerButton() {
     mixerChurning->runAction(act::fadeTo(2.0f, 255));
     after(2.0f, &tooth_paste_making::mixer_ani);
     mixState = 5;
+    busy = 1;
 }
 
 // Two seconds after the button the paste churns, and the paste kinds rise
