@@ -300,7 +300,7 @@ TEST_P(RootCanelRubTest, AReleaseKeepsTheProgressAndTheHintComesBackOnlyWhileUnt
     take(GetParam().tray);
     release({100, 900});
     EXPECT_EQ(state(), GetParam().fallsBackTo);
-    EXPECT_TRUE(rc->isScheduled("callhandpointer"));
+    EXPECT_TRUE(rc->pending(&TreatmentScene::callhandpointer));
     wait(0.6);
     EXPECT_TRUE(rc->hand->isVisible());
     takeSounds();
@@ -313,7 +313,7 @@ TEST_P(RootCanelRubTest, AReleaseKeepsTheProgressAndTheHintComesBackOnlyWhileUnt
     EXPECT_EQ(rubbed(), 100);
     EXPECT_EQ(left(), 155);
     EXPECT_FALSE(audio_->isEffectActive(first));
-    EXPECT_FALSE(rc->isScheduled("callhandpointer"));
+    EXPECT_FALSE(rc->pending(&TreatmentScene::callhandpointer));
     EXPECT_FALSE(rc->hand->isVisible());
     EXPECT_EQ(count(takeSounds(), "return_tool.mp3"), 1);
     wait(0.6);

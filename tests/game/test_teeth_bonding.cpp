@@ -152,7 +152,7 @@ TEST_F(TeethBondingTest, ToolProbesSitAtTheirOffsetScaledPerAxisOnAPhoneShapedSp
     using namespace game::testing;
     for (const Vec2 tip :
          {kWaterRemoverTip, kTubeTip, kBrushTip, kObjectRemoverTip, kGelTip, kCottonTip}) {
-        const Vec2 at = kit::probeAt(finger, tip.x, tip.y);
+        const Vec2 at = kit::probeAt(finger, tip);
         EXPECT_NEAR(at.x, finger.x + tip.x * x, kNear) << tip.x << " " << tip.y;
         EXPECT_NEAR(at.y, finger.y + tip.y * y, kNear) << tip.x << " " << tip.y;
     }
