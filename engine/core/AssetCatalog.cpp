@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "core/FileSystem.h"
+#include "core/NumberText.h"
 #include "core/TextFiles.h"
 
 namespace eng {
@@ -30,11 +31,8 @@ std::vector<std::string_view> splitWords(std::string_view line) {
 }
 
 std::optional<float> parseDimension(std::string_view word) {
-    float value = 0;
-    const char* end = word.data() + word.size();
-    auto [ptr, ec] = std::from_chars(word.data(), end, value);
-    if (ec != std::errc() || ptr != end) return std::nullopt;
-    if (!std::isfinite(value) || value < 0) return std::nullopt;
+    const std::optional<float> value = readFloat(word);
+    if (!value || !std::isfinite(*value) || *value < 0) return std::nullopt;
     return value;
 }
 

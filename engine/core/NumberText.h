@@ -1,51 +1,16 @@
-// std::from_chars for float and double, which the libc++ of Debian's
-// emscripten (LLVM 14) declares but does not have yet. Forced into every
-// source of the web build; the native builds use their library's own.
-// Holds to from_chars' rules that strtod does not: no leading space, no '+',
-// no hexadecimal without chars_format::hex, and a value out of range leaves
-// the target as it was.
+// Decimal numbers read from text the way std::from_chars reads them, for every
+// host alike (the web build's standard library has no floating-point
+// from_chars): the whole text is the number, with no leading blanks, no '+'
+// and no hexadecimal; "inf" and "nan" are read as such, and a value beyond
+// the type's range is no number.
 #pragma once
 
-#include <cerrno>
-#include <charconv>
-#include <cstdlib>
-#include <string>
-#include <system_error>
+#include <optional>
+#include <string_view>
 
-namespace std {
+namespace eng {
 
-namespace dentist_web {
+std::optional<double> readDouble(std::string_view text);
+std::optional<float> readFloat(std::string_view text);
 
-template <typename T>
-from_chars_result fromCharsFloat(const char* first, const char* last, T& value) {
-    const char* p = first;
-    if (p != last && *p == '-') ++p;
-    const bool bad = p == last || *p == '+' || *p == ' ' || *p == '\t' || *p == '\n' ||
-                     *p == '\r' || *p == '\f' || *p == '\v' ||
-                     (last - p >= 2 && p[0] == '0' && (p[1] == 'x' || p[1] == 'X'));
-    if (bad) return {first, errc::invalid_argument};
-    const std::string text(first, last);
-    char* stop = nullptr;
-    errno = 0;
-    const T parsed = sizeof(T) == sizeof(float) ? static_cast<T>(std::strtof(text.c_str(), &stop))
-                                                : static_cast<T>(std::strtod(text.c_str(), &stop));
-    if (stop == text.c_str()) return {first, errc::invalid_argument};
-    const char* end = first + (stop - text.c_str());
-    if (errno == ERANGE) return {end, errc::result_out_of_range};
-    value = parsed;
-    return {end, errc{}};
-}
-
-}  // namespace dentist_web
-
-inline from_chars_result from_chars(const char* first, const char* last, float& value,
-                                    chars_format = chars_format::general) {
-    return dentist_web::fromCharsFloat(first, last, value);
-}
-
-inline from_chars_result from_chars(const char* first, const char* last, double& value,
-                                    chars_format = chars_format::general) {
-    return dentist_web::fromCharsFloat(first, last, value);
-}
-
-}  // namespace std
+}  // namespace eng

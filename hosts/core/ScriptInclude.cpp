@@ -42,6 +42,8 @@ bool splice(const std::vector<Command>& commands, const std::string& folder, int
         if (inner.error)
             return fail("line " + std::to_string(inner.error->line) + ": " + inner.error->message);
         for (Command& ic : inner.commands) ic.file = path;
+        // A step that begins at the include begins with the included file's first command.
+        if (c.afterComment && !inner.commands.empty()) inner.commands.front().afterComment = true;
         if (!splice(inner.commands, folderOf(path), depth + 1, out, error)) return false;
     }
     return true;

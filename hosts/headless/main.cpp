@@ -1,41 +1,34 @@
-// The `dentist` program where SDL2 is not available: `--headless --script FILE`
-// plays a script on the headless host and prints its trace.
+// The `dentist` program of a headless-only build (configured with
+// DENTIST_DESKTOP=OFF): the same options as with a window, but only the
+// headless host to run them.
 #include <cstdio>
-#include <cstring>
-#include <string>
 
+#include "Options.h"
 #include "ScriptRunner.h"
 #include "core/AssetCatalog.h"
 #include "shell/Screens.h"
 
-namespace {
-int usage() {
-    std::fprintf(stderr,
-                 "usage: dentist --headless --script FILE [--assets DIR]\n"
-                 "       dentist --list-screens\n");
-    return 2;
-}
-}  // namespace
-
 int main(int argc, char** argv) {
-    bool headless = false;
-    std::string scriptPath;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--list-screens") == 0) {
+    HostOptions options;
+    if (!parseCommandLine(argc, argv, options)) return 2;
+    if (!options.assets.empty()) eng::AssetCatalog::setDefaultAssetRoot(options.assets);
+    switch (options.mode) {
+        case HostOptions::Mode::ListScreens:
             for (const std::string& name : knownScreens()) std::printf("%s\n", name.c_str());
             return 0;
-        }
-        if (std::strcmp(argv[i], "--headless") == 0) {
-            headless = true;
-        } else if (std::strcmp(argv[i], "--script") == 0 && i + 1 < argc) {
-            scriptPath = argv[++i];
-        } else if (std::strcmp(argv[i], "--assets") == 0 && i + 1 < argc) {
-            eng::AssetCatalog::setDefaultAssetRoot(argv[++i]);
-        } else {
-            std::fprintf(stderr, "dentist: unknown option %s\n", argv[i]);
-            return usage();
-        }
+        case HostOptions::Mode::Script:
+            if (options.render) {
+                std::fprintf(stderr,
+                             "dentist: this build draws nothing (DENTIST_DESKTOP=OFF), so "
+                             "--render is not available\n");
+                return 2;
+            }
+            return runScriptFile(options.script);
+        case HostOptions::Mode::Window:
+            break;
     }
-    if (!headless || scriptPath.empty()) return usage();
-    return runScriptFile(scriptPath);
+    std::fprintf(stderr,
+                 "dentist: this build has no window (DENTIST_DESKTOP=OFF); "
+                 "play a script with --headless --script FILE\n");
+    return 3;
 }

@@ -7,7 +7,6 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <string>
 
 #include "core/AudioEngine.h"
@@ -16,11 +15,7 @@ namespace web {
 
 class WebAudioEngine : public eng::SilentAudioEngine {
   public:
-    using Observer = std::function<void(const eng::AudioCall&)>;
-
     explicit WebAudioEngine(std::filesystem::path assetRoot) : root_(std::move(assetRoot)) {}
-    // Sees every call, as the script trace reports them.
-    void setObserver(Observer observer) { observer_ = std::move(observer); }
 
     // The file a sound name plays from; empty when there is none.
     std::string find(const std::string& file) const;
@@ -30,7 +25,6 @@ class WebAudioEngine : public eng::SilentAudioEngine {
 
   private:
     std::filesystem::path root_;
-    Observer observer_;
 };
 
 }  // namespace web
