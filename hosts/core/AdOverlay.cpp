@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "AdHost.h"
 #include "ads/SimulatedAdSdk.h"
 #include "core/Director.h"
 #include "render/gles2/GlesRenderer.h"
@@ -56,7 +57,7 @@ void frameBox(eng::GlesRenderer& r, const Rect& at, Color4B colour, const std::s
 }  // namespace
 
 void AdOverlay::update(double seconds) {
-    if (!sdk_) return;
+    if (!sdk_ || !cards_) return;
     if (sdk_->interstitialShowing() && !interstitial_) {
         interstitial_ = true;
         interstitialShown_ = 0;
@@ -160,4 +161,12 @@ void AdOverlay::draw(eng::GlesRenderer& r, Size frame) const {
         box(r, b, {60, 170, 80, 255}, "Complete", b.size.height * 0.45f);
     }
     r.endFrame();
+}
+
+void AdOverlay::drawGameAndAds(eng::GlesRenderer& renderer) {
+    eng::Director& d = eng::Director::instance();
+    d.render();
+    AdOverlay ads(adhost::sdk());
+    ads.update(0);
+    ads.draw(renderer, d.frameSize());
 }

@@ -18,6 +18,10 @@ class AdOverlay {
 
     explicit AdOverlay(SimulatedAdSdk* sdk) : sdk_(sdk) {}
 
+    // Without cards none covers the game and takes its touches, as on the
+    // headless host; the banner and the boxes are still drawn.
+    void setCards(bool shown) { cards_ = shown; }
+
     // Picks up cards the game opened and times the interstitial out.
     void update(double seconds);
     // A card covers the game: it is in the background meanwhile and the SDK's
@@ -32,10 +36,15 @@ class AdOverlay {
 
     void draw(eng::GlesRenderer& renderer, eng::Size frame) const;
 
+    // The running game's frame with the installed SDK's ads over it, as the
+    // window shows them: a picture of the game for a screenshot.
+    static void drawGameAndAds(eng::GlesRenderer& renderer);
+
   private:
     eng::Rect completeButton(eng::Size frame) const;
 
     SimulatedAdSdk* sdk_;
+    bool cards_ = true;
     bool interstitial_ = false;
     double interstitialShown_ = 0;
     bool video_ = false;

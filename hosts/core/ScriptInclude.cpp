@@ -24,7 +24,7 @@ std::string joined(const std::string& folder, const std::string& path) {
 }
 
 bool splice(const std::vector<Command>& commands, const std::string& folder, int depth,
-            std::vector<Command>& out, ParseError& error) {
+            const FileReader& read, std::vector<Command>& out, ParseError& error) {
     for (const Command& c : commands) {
         if (c.name != "include") {
             out.push_back(c);
@@ -37,25 +37,25 @@ bool splice(const std::vector<Command>& commands, const std::string& folder, int
         if (depth >= kMaxDepth) return fail("includes nested too deep");
         const std::string path = joined(folder, c.args[0]);
         std::string text, problem;
-        if (!readScriptFile(path, text, problem)) return fail(problem);
+        if (!read(path, text, problem)) return fail(problem);
         Script inner = parse(text);
         if (inner.error)
             return fail("line " + std::to_string(inner.error->line) + ": " + inner.error->message);
         for (Command& ic : inner.commands) ic.file = path;
         // A step that begins at the include begins with the included file's first command.
         if (c.afterComment && !inner.commands.empty()) inner.commands.front().afterComment = true;
-        if (!splice(inner.commands, folderOf(path), depth + 1, out, error)) return false;
+        if (!splice(inner.commands, folderOf(path), depth + 1, read, out, error)) return false;
     }
     return true;
 }
 
 }  // namespace
 
-Script withIncludes(Script script, const std::string& path) {
+Script withIncludes(Script script, const std::string& path, const FileReader& read) {
     if (script.error) return script;
     Script result;
     ParseError error;
-    if (!splice(script.commands, folderOf(path), 0, result.commands, error)) {
+    if (!splice(script.commands, folderOf(path), 0, read, result.commands, error)) {
         result.commands.clear();
         result.error = std::move(error);
     }

@@ -1,6 +1,7 @@
 // The headless script runner.
 #include "ScriptRunner.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -32,16 +33,15 @@ bool parseBool(const std::string& v, bool& out) {
     return false;
 }
 
+// Without exceptions: the web build has none to catch.
 bool parseInt(const std::string& v, int& out) {
-    try {
-        size_t used = 0;
-        const long long n = std::stoll(v, &used);
-        if (used != v.size() || n < INT32_MIN || n > INT32_MAX) return false;
-        out = static_cast<int>(n);
-        return true;
-    } catch (...) {
-        return false;
-    }
+    const char* end = v.data() + v.size();
+    const char* first = v.data() + (v.size() > 1 && v[0] == '+' && v[1] != '-' ? 1 : 0);
+    int n = 0;
+    const auto [ptr, ec] = std::from_chars(first, end, n);
+    if (ec != std::errc() || ptr != end || first == end) return false;
+    out = n;
+    return true;
 }
 
 void dumpNode(std::FILE* out, const Node* n, int depth) {
@@ -130,11 +130,7 @@ void ScriptRunner::prepareEngine() {
     });
     d.setKeyValueStore(std::move(store));
 
-    d.textureCache().setMissObserver(
-        [this](const std::string& name) { trace_.event("missing picture " + name); });
-    d.particles().setMissObserver(
-        [this](const std::string& name) { trace_.event("missing particle " + name); });
-    d.setSceneObserver([this](const SceneEvent& e) { trace_.event(Trace::sceneText(e)); });
+    trace_.observeScenesAndMisses();
     d.setEndHandler([this] {
         trace_.event("exit");
         exited_ = true;

@@ -7,7 +7,6 @@
 #include <memory>
 #include <system_error>
 
-#include "AdHost.h"
 #include "AdOverlay.h"
 #include "ScriptRunner.h"
 #include "core/AssetCatalog.h"
@@ -73,11 +72,7 @@ void OffscreenRender::attach(ScriptRunner& runner) {
             return false;
         }
         s->renderer->setEnabled(true);
-        Director::instance().render();
-        // The simulated ads as the window shows them.
-        AdOverlay ads(adhost::sdk());
-        ads.update(0);
-        ads.draw(*s->renderer, Director::instance().frameSize());
+        AdOverlay::drawGameAndAds(*s->renderer);
         const auto pixels = s->renderer->readPixels();
         s->renderer->setEnabled(false);
         const std::filesystem::path file(path);
