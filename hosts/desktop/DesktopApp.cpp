@@ -106,10 +106,12 @@ int runDesktop(const HostOptions& options) {
                           static_cast<int>(sizes.drawable.height));
     sdl::loadImagesWith(d.textureCache(), *renderer);
     d.setRenderer(std::move(rendererOwned));
-    auto audio = std::make_unique<sdl::SdlMixerAudioEngine>(assetRoot);
-    if (!audio->hasDevice())
-        std::fprintf(stderr, "dentist: no audio device, so the game plays silently\n");
-    d.setAudioEngine(std::move(audio));
+    // The first frame does not wait for the audio device: it opens once that
+    // frame is on the screen, and the music the launch asked for starts then.
+    auto audioOwned = std::make_unique<sdl::SdlMixerAudioEngine>(
+        assetRoot, sdl::SdlMixerAudioEngine::Device::OpenLater);
+    sdl::SdlMixerAudioEngine* audio = audioOwned.get();
+    d.setAudioEngine(std::move(audioOwned));
 
     const auto storeFile = options.storeFile.empty() ? defaultStoreFile() : options.storeFile;
     std::error_code ec;
@@ -127,6 +129,7 @@ int runDesktop(const HostOptions& options) {
 
     sdl::InputMapper input;
     input.setSizes(sizes.window, sizes.drawable);
+    bool audioTried = false;
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
 
@@ -157,6 +160,12 @@ int runDesktop(const HostOptions& options) {
         }
         loop.draw();
         gl->swap();
+        if (!audioTried) {
+            audioTried = true;
+            audio->openDevice();
+            if (!audio->hasDevice())
+                std::fprintf(stderr, "dentist: no audio device, so the game plays silently\n");
+        }
         // Where the driver does not wait for vsync, the loop still keeps to
         // about one frame a step instead of spinning.
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;

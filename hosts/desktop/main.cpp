@@ -2,17 +2,17 @@
 // a play script on the headless host (drawn offscreen with --render).
 #include <cstdio>
 
+#include "AssetRoot.h"
 #include "DesktopApp.h"
 #include "OffscreenRender.h"
 #include "Options.h"
 #include "ScriptRunner.h"
-#include "core/AssetCatalog.h"
 #include "shell/Screens.h"
 
 int main(int argc, char** argv) {
     HostOptions options;
     if (!parseCommandLine(argc, argv, options)) return 2;
-    if (!options.assets.empty()) eng::AssetCatalog::setDefaultAssetRoot(options.assets);
+    chooseAssetRoot(options.assets);
     switch (options.mode) {
         case HostOptions::Mode::ListScreens:
             for (const std::string& name : knownScreens()) std::printf("%s\n", name.c_str());

@@ -3,15 +3,15 @@
 // headless host to run them.
 #include <cstdio>
 
+#include "AssetRoot.h"
 #include "Options.h"
 #include "ScriptRunner.h"
-#include "core/AssetCatalog.h"
 #include "shell/Screens.h"
 
 int main(int argc, char** argv) {
     HostOptions options;
     if (!parseCommandLine(argc, argv, options)) return 2;
-    if (!options.assets.empty()) eng::AssetCatalog::setDefaultAssetRoot(options.assets);
+    chooseAssetRoot(options.assets);
     switch (options.mode) {
         case HostOptions::Mode::ListScreens:
             for (const std::string& name : knownScreens()) std::printf("%s\n", name.c_str());
