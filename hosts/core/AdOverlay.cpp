@@ -2,7 +2,9 @@
 #include "AdOverlay.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "AdHost.h"
 #include "ads/SimulatedAdSdk.h"
@@ -169,4 +171,20 @@ void AdOverlay::drawGameAndAds(eng::GlesRenderer& renderer) {
     AdOverlay ads(adhost::sdk());
     ads.update(0);
     ads.draw(renderer, d.frameSize());
+}
+
+bool AdOverlay::writeScreenshot(eng::GlesRenderer& renderer, const std::string& path,
+                                PngWriter writePng, std::string& error) {
+    renderer.setEnabled(true);
+    drawGameAndAds(renderer);
+    const auto pixels = renderer.readPixels();
+    renderer.setEnabled(false);
+    const std::filesystem::path file(path);
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    if (!writePng(path, renderer.viewportWidth(), renderer.viewportHeight(), pixels.data())) {
+        error = "cannot write " + path;
+        return false;
+    }
+    return true;
 }

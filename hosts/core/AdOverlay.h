@@ -4,6 +4,9 @@
 // as labelled boxes. Works in window pixels, top-left origin.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "core/Input.h"
 #include "core/Math.h"
 
@@ -37,8 +40,13 @@ class AdOverlay {
     void draw(eng::GlesRenderer& renderer, eng::Size frame) const;
 
     // The running game's frame with the installed SDK's ads over it, as the
-    // window shows them: a picture of the game for a screenshot.
+    // window shows them.
     static void drawGameAndAds(eng::GlesRenderer& renderer);
+    // That frame as a PNG file at `path` (its folder made as needed), drawn
+    // by a renderer that otherwise draws nothing; false with `error` set.
+    using PngWriter = bool (*)(const std::string& path, int width, int height, const uint8_t* rgba);
+    static bool writeScreenshot(eng::GlesRenderer& renderer, const std::string& path,
+                                PngWriter writePng, std::string& error);
 
   private:
     eng::Rect completeButton(eng::Size frame) const;

@@ -3,9 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <cmath>
-#include <filesystem>
 #include <memory>
-#include <system_error>
 
 #include "AdOverlay.h"
 #include "ScriptRunner.h"
@@ -71,18 +69,6 @@ void OffscreenRender::attach(ScriptRunner& runner) {
             error = s->error.empty() ? "no offscreen renderer" : s->error;
             return false;
         }
-        s->renderer->setEnabled(true);
-        AdOverlay::drawGameAndAds(*s->renderer);
-        const auto pixels = s->renderer->readPixels();
-        s->renderer->setEnabled(false);
-        const std::filesystem::path file(path);
-        std::error_code ec;
-        if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-        if (!sdl::writePng(path, s->renderer->viewportWidth(), s->renderer->viewportHeight(),
-                           pixels.data())) {
-            error = "cannot write " + path;
-            return false;
-        }
-        return true;
+        return AdOverlay::writeScreenshot(*s->renderer, path, sdl::writePng, error);
     });
 }

@@ -9,9 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <system_error>
 
 #include "AdOverlay.h"
 #include "PageOptions.h"
@@ -36,12 +34,13 @@ constexpr int kMaxScriptBytes = 16 << 20;
 constexpr double kPlayMillisecondsAFrame = 12;
 
 // The text at `url` on the page's server, or null.
+// clang-format off
 EM_JS(char*, fetchText, (const char* url, int most), {
     try {
         const request = new XMLHttpRequest();
         request.open("GET", UTF8ToString(url), false);
         request.send(null);
-        if (request.status != = 200 || request.responseText.length > most) return 0;
+        if (request.status !== 200 || request.responseText.length > most) return 0;
         const bytes = lengthBytesUTF8(request.responseText) + 1;
         const out = _malloc(bytes);
         stringToUTF8(request.responseText, out, bytes);
@@ -50,6 +49,7 @@ EM_JS(char*, fetchText, (const char* url, int most), {
         return 0;
     }
 });
+// clang-format on
 
 bool readFromServer(const std::string& path, std::string& text, std::string& error) {
     char* fetched = fetchText(path.c_str(), kMaxScriptBytes);
@@ -77,18 +77,7 @@ bool screenshot(const std::string& path, std::string& error) {
         error = "no renderer";
         return false;
     }
-    run->renderer->setEnabled(true);
-    AdOverlay::drawGameAndAds(*run->renderer);
-    const auto pixels = run->renderer->readPixels();
-    run->renderer->setEnabled(false);
-    const std::filesystem::path file(path);
-    std::error_code ec;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    if (!web::writePng(path, run->renderer->viewportWidth(), run->renderer->viewportHeight(),
-                       pixels.data())) {
-        error = "cannot write " + path;
-        return false;
-    }
+    if (!AdOverlay::writeScreenshot(*run->renderer, path, web::writePng, error)) return false;
     EM_ASM({ Module.dentistScreenshots.push(UTF8ToString($0)); }, path.c_str());
     return true;
 }
