@@ -1,7 +1,6 @@
 // The play-script parser: checks every command's shape up front.
 #include "Script.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
