@@ -52,6 +52,11 @@ EM_JS(char*, fetchText, (const char* url, int most), {
 // clang-format on
 
 bool readFromServer(const std::string& path, std::string& text, std::string& error) {
+    // Only the page's own server: no other address an include might name.
+    if (path.rfind("//", 0) == 0 || path.find_first_of(":\\?#") != std::string::npos) {
+        error = "cannot read script " + script::shown(path) + ": not a path on the page's server";
+        return false;
+    }
     char* fetched = fetchText(path.c_str(), kMaxScriptBytes);
     if (!fetched) {
         error = "cannot read script " + script::shown(path) + " from the page's server";
