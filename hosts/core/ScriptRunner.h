@@ -1,6 +1,7 @@
-// Plays a parsed script against the real game on the headless host and
-// writes the trace. Exit status: 0 ran through, 1 a failed expect, 2 a script
-// that cannot be run (unknown screen, bad value).
+// Plays a parsed script against the real game and writes the trace: on the
+// headless host's own sound and store, or on those a host gives it (the web
+// page's). Exit status: 0 ran through, 1 a failed expect, 2 a script that
+// cannot be run (unknown screen, bad value).
 #pragma once
 
 #include <cstdio>
