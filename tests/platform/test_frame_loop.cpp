@@ -92,6 +92,20 @@ TEST_F(FrameLoopTest, AnInterstitialSendsTheGameAwayUntilItCloses) {
     EXPECT_TRUE(d.isAnimating());
 }
 
+TEST_F(FrameLoopTest, ATestsClockStepsByCountAndTimesTheCardsByThem) {
+    adhost::installAllReady({"interstitial=ready"}, nullptr);
+    AdOverlay cards(adhost::sdk());
+    FrameLoop loop(app, *renderer, &cards);
+    const double before = Director::instance().totalTime();
+    loop.stepBy(5);
+    EXPECT_EQ(stepsSince(before), 5);
+    adhost::sdk()->callVoid("org/cocos2dx/cpp/Orvane", "interstitialAd", "()V", {});
+    loop.stepBy(1);
+    EXPECT_FALSE(Director::instance().isAnimating());
+    loop.stepBy(180);  // three seconds of steps close the card
+    EXPECT_TRUE(Director::instance().isAnimating());
+}
+
 TEST_F(FrameLoopTest, AStoppedLoopStepsNoMore) {
     FrameLoop loop(app, *renderer, nullptr);
     loop.stop();
