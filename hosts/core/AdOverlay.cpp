@@ -2,8 +2,11 @@
 #include "AdOverlay.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
+#include "AdHost.h"
 #include "ads/SimulatedAdSdk.h"
 #include "core/Director.h"
 #include "render/gles2/GlesRenderer.h"
@@ -56,7 +59,7 @@ void frameBox(eng::GlesRenderer& r, const Rect& at, Color4B colour, const std::s
 }  // namespace
 
 void AdOverlay::update(double seconds) {
-    if (!sdk_) return;
+    if (!sdk_ || !cards_) return;
     if (sdk_->interstitialShowing() && !interstitial_) {
         interstitial_ = true;
         interstitialShown_ = 0;
@@ -160,4 +163,28 @@ void AdOverlay::draw(eng::GlesRenderer& r, Size frame) const {
         box(r, b, {60, 170, 80, 255}, "Complete", b.size.height * 0.45f);
     }
     r.endFrame();
+}
+
+void AdOverlay::drawGameAndAds(eng::GlesRenderer& renderer) {
+    eng::Director& d = eng::Director::instance();
+    d.render();
+    AdOverlay ads(adhost::sdk());
+    ads.update(0);
+    ads.draw(renderer, d.frameSize());
+}
+
+bool AdOverlay::writeScreenshot(eng::GlesRenderer& renderer, const std::string& path,
+                                PngWriter writePng, std::string& error) {
+    renderer.setEnabled(true);
+    drawGameAndAds(renderer);
+    const auto pixels = renderer.readPixels();
+    renderer.setEnabled(false);
+    const std::filesystem::path file(path);
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    if (!writePng(path, renderer.viewportWidth(), renderer.viewportHeight(), pixels.data())) {
+        error = "cannot write " + path;
+        return false;
+    }
+    return true;
 }
