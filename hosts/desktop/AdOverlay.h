@@ -32,6 +32,11 @@ class AdOverlay {
 
     void draw(eng::GlesRenderer& renderer, eng::Size frame) const;
 
+    // Where the rectangle banner (by the game's position code) and the native
+    // ads are drawn, in the renderer's y-up window pixels.
+    static eng::Rect rectangleBannerBox(int position, eng::Size frame);
+    static eng::Rect nativeAdBox(eng::Size frame);
+
   private:
     eng::Rect completeButton(eng::Size frame) const;
 
