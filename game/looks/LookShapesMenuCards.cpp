@@ -61,18 +61,20 @@ void clinicFront(const Pen& p) {
     // The frame round the round-topped doorway, then the doorway left open.
     const float rx = (kDoorRight - kDoorLeft) / 2, ry = rx * p.W() / p.H();
     const float rim = 0.02f;
-    std::vector<Vec2> frame{p.at(kDoorLeft - rim, kDoorBottom), p.at(kDoorRight + rim, kDoorBottom)};
-    arcPoints(p, {kDoorLeft + rx, kDoorTop + ry}, {rx + rim, ry + rim * p.W() / p.H()}, 0, -kPi,
-              48, frame);
+    std::vector<Vec2> frame{p.at(kDoorLeft - rim, kDoorBottom),
+                            p.at(kDoorRight + rim, kDoorBottom)};
+    arcPoints(p, {kDoorLeft + rx, kDoorTop + ry}, {rx + rim, ry + rim * p.W() / p.H()}, 0, -kPi, 48,
+              frame);
     p.canvas.polygon(frame, p.lined(trim));
     const Vec2 centre = p.at(kDoorLeft + rx, kDoorTop + ry);
     const float doorBottom = p.at(0, kDoorBottom).y;
     p.canvas.eraseEllipse(centre, {rx * p.W(), ry * p.H()});
     p.canvas.eraseRoundRect(
-        {p.at(kDoorLeft, 0).x, centre.y, (kDoorRight - kDoorLeft) * p.W(), doorBottom - centre.y}, 0);
+        {p.at(kDoorLeft, 0).x, centre.y, (kDoorRight - kDoorLeft) * p.W(), doorBottom - centre.y},
+        0);
     // Below the doorway the wall again, the step and the path to the door.
-    p.canvas.roundRect({p.at(kDoorLeft - rim, 0).x, doorBottom, (kDoorRight - kDoorLeft + 2 * rim) * p.W(),
-                        p.at(0, 0.86f).y - doorBottom},
+    p.canvas.roundRect({p.at(kDoorLeft - rim, 0).x, doorBottom,
+                        (kDoorRight - kDoorLeft + 2 * rim) * p.W(), p.at(0, 0.86f).y - doorBottom},
                        0, Pen::flat(wall));
     p.poly({{0.22f, 0.995f}, {0.78f, 0.995f}, {0.66f, kDoorBottom}, {0.34f, kDoorBottom}},
            p.thin({240, 214, 170, 255}));
@@ -314,8 +316,8 @@ void addMenuCardShapes(ShapeTable& table) {
         {"exitcard", exitCard},
         {"levelbutton", levelButton},
         {"levelframe", [](const Pen& p) { listFrame(p, 1); }},
-        // 0.865 of the level list's frame lies above the screen's bottom edge.
-        {"levellistframe", [](const Pen& p) { listFrame(p, 0.865f); }},
+        // 0.858 of the level list's frame lies above the screen's bottom edge.
+        {"levellistframe", [](const Pen& p) { listFrame(p, 0.858f); }},
         {"lockcard", lockCard},
         {"patientcard", patientCard},
         {"waitingroom", waitingRoom},
