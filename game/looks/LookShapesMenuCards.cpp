@@ -217,13 +217,15 @@ void rootCanalIcon(const Pen& s) {
 
 void pasteIcon(const Pen& s) {
     const Color4B tube{90, 170, 240, 255};
-    s.poly({{0.06f, 0.5f}, {0.6f, 0.58f}, {0.6f, 0.9f}, {0.06f, 0.98f}}, s.lined(tube));
-    s.rect(0.6f, 0.64f, 0.1f, 0.2f, 0.1f, s.lined(kWhite));
-    s.rect(0.7f, 0.67f, 0.12f, 0.14f, 0.2f, s.lined({240, 80, 80, 255}));
-    s.rect(0.16f, 0.68f, 0.3f, 0.12f, 0.3f, Pen::flat(withAlpha(kWhite, 180)));
-    // A curl of paste above the tube.
-    s.stick(0.3f, 0.36f, 0.8f, 0.36f, 0.1f, s.lined(kWhite));
-    s.stick(0.4f, 0.2f, 0.74f, 0.2f, 0.08f, s.lined({140, 220, 250, 255}));
+    s.poly({{0.02f, 0.32f}, {0.6f, 0.44f}, {0.6f, 0.76f}, {0.02f, 0.88f}}, s.lined(tube));
+    s.rect(0.02f, 0.28f, 0.07f, 0.64f, 0.2f, s.lined(shade(tube, 0.8f)));
+    s.rect(0.6f, 0.5f, 0.12f, 0.2f, 0.15f, s.lined(kWhite));
+    s.rect(0.16f, 0.5f, 0.3f, 0.1f, 0.3f, Pen::flat(withAlpha(kWhite, 180)));
+    // A curl of paste squeezed out of the nozzle.
+    s.oval(0.84f, 0.6f, 0.13f, 0.09f, s.lined(kWhite));
+    s.oval(0.86f, 0.47f, 0.1f, 0.07f, s.lined(kWhite));
+    s.oval(0.88f, 0.36f, 0.06f, 0.05f, s.lined(kWhite));
+    s.stick(0.76f, 0.6f, 0.92f, 0.58f, 0.02f, Pen::flat({140, 220, 250, 255}));
 }
 
 void mouthIcon(const Pen& s) {
@@ -284,7 +286,7 @@ void exitCard(const Pen& p) {
 
 void levelsSymbol(const Pen& s) {
     for (float y : {0.12f, 0.54f})
-        for (float x : {0.12f, 0.54f}) s.rect(x, y, 0.34f, 0.34f, 0.25f, s.thin(kWhite));
+        for (float x : {0.12f, 0.54f}) s.rect(x, y, 0.34f, 0.34f, 0.1f, s.thin(kWhite));
 }
 
 void nextSymbol(const Pen& s) {
