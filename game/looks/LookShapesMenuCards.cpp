@@ -1,5 +1,5 @@
 // Stand-in shapes for the menus' own pictures: the clinic front with its
-// arched doors, the waiting room, the patient, lock, level and exit cards, and
+// arched doors, the waiting room, the lock, level and exit cards, and
 // the symbols on the round buttons. Several cards sit in a part of a larger
 // picture, so that what is drawn lands where the screen places it while the
 // picture keeps the size its touches need.
@@ -98,12 +98,7 @@ void archDoor(const Pen& p) {
 // ---- patient selection -------------------------------------------------
 
 void waitingRoom(const Pen& p) {
-    const Color4B wall = p.col(0, {215, 236, 255, 255}), floor = p.col(1, {248, 225, 200, 255});
-    p.rect(0, 0, 1, 1, 0, Pen::flat(wall));
-    for (int i = 0; i < 7; ++i)
-        p.rect(0.02f + i * 0.145f, 0, 0.06f, 0.72f, 0, Pen::flat(shade(wall, 1.1f)));
-    p.rect(0, 0.72f, 1, 0.28f, 0, Pen::flat(floor));
-    p.rect(0, 0.705f, 1, 0.02f, 0, p.thin(shade(floor, 0.8f)));
+    drawShape("room", p);
     // A window with a sunny sky on the left.
     p.rect(0.06f, 0.17f, 0.32f, 0.28f, 0.03f, p.lined({250, 250, 250, 255}));
     p.rect(0.085f, 0.19f, 0.27f, 0.24f, 0.02f, Pen::flat(kSky));
@@ -124,28 +119,6 @@ void waitingRoom(const Pen& p) {
     clock.oval(0.5f, 0.5f, 0.36f, 0.36f, Pen::flat(kWhite));
     clock.stick(0.5f, 0.5f, 0.5f, 0.24f, 0.04f, Pen::flat(kInk));
     clock.stick(0.5f, 0.5f, 0.7f, 0.56f, 0.04f, Pen::flat(kInk));
-}
-
-// A patient's card: head and shoulders whole on a coloured card, inside the
-// picture's edge. Colours: card, skin, hair, shirt.
-void patientCard(const Pen& p) {
-    const Color4B card = p.col(0, {255, 180, 70, 255}), skin = p.col(1, kSkin);
-    const Color4B hairColour = p.col(2, {120, 70, 40, 255}), shirt = p.col(3, {90, 170, 230, 255});
-    p.rect(0.04f, 0.03f, 0.92f, 0.94f, 0.12f, p.lined(card));
-    p.rect(0.1f, 0.07f, 0.8f, 0.86f, 0.1f, Pen::flat(shade(card, 1.45f)));
-    p.rect(0.18f, 0.74f, 0.64f, 0.19f, 0.3f, p.lined(shirt));
-    p.rect(0.44f, 0.66f, 0.12f, 0.1f, 0.1f, p.thin(skin));
-    p.oval(0.5f, 0.42f, 0.34f, 0.27f, p.lined(hairColour));
-    p.oval(0.5f, 0.48f, 0.26f, 0.22f, p.lined(skin));
-    p.oval(0.5f, 0.31f, 0.27f, 0.09f, Pen::flat(hairColour));
-    for (float x : {0.4f, 0.6f}) {
-        p.oval(x, 0.47f, 0.055f, 0.042f, p.thin(kWhite));
-        p.oval(x, 0.47f, 0.028f, 0.028f, Pen::flat(kInk));
-    }
-    p.poly({{0.4f, 0.56f}, {0.6f, 0.56f}, {0.55f, 0.62f}, {0.5f, 0.635f}, {0.45f, 0.62f}},
-           p.thin({226, 90, 110, 255}));
-    p.oval(0.33f, 0.55f, 0.04f, 0.025f, Pen::flat({255, 120, 140, 110}));
-    p.oval(0.67f, 0.55f, 0.04f, 0.025f, Pen::flat({255, 120, 140, 110}));
 }
 
 // The lock pop-up's card, centred on the screen although its picture is
@@ -321,7 +294,6 @@ void addMenuCardShapes(ShapeTable& table) {
         // 0.858 of the level list's frame lies above the screen's bottom edge.
         {"levellistframe", [](const Pen& p) { listFrame(p, 0.858f); }},
         {"lockcard", lockCard},
-        {"patientcard", patientCard},
         {"waitingroom", waitingRoom},
         {"levelsymbol", levelsSymbol},
         {"nextsymbol", nextSymbol},
