@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <system_error>
 
 #include "core/FileSystem.h"
@@ -80,6 +81,20 @@ bool matchesLookPattern(std::string_view pattern, std::string_view name) {
     return p == pattern.size();
 }
 
+bool parseLookTip(std::string_view value, Vec2& out) {
+    const std::size_t comma = value.find(',');
+    if (comma == std::string_view::npos) return false;
+    float parts[2];
+    const std::string_view words[2] = {value.substr(0, comma), value.substr(comma + 1)};
+    for (int i = 0; i < 2; ++i) {
+        const char* end = words[i].data() + words[i].size();
+        const auto [rest, error] = std::from_chars(words[i].data(), end, parts[i]);
+        if (error != std::errc() || rest != end || !(parts[i] >= 0 && parts[i] <= 1)) return false;
+    }
+    out = {parts[0], parts[1]};
+    return true;
+}
+
 bool parseLookColour(std::string_view word, Color4B& out) {
     if (word.size() != 7 && word.size() != 9) return false;
     if (word[0] != '#') return false;
@@ -145,6 +160,8 @@ void LookBook::loadText(std::string_view text, std::string_view source) {
                 look.on = lowered(value);
             else if (key == "flip")
                 look.flip = value == "x";
+            else if (key == "tip")
+                ok = look.hasTip = parseLookTip(value, look.tip);
             else
                 ok = false;
         }

@@ -25,6 +25,7 @@ const ShapeTable& shapeTable() {
         addCareShapes(all);
         addClinicShapes(all);
         addToolsShapes(all);
+        addHeldToolShapes(all);
         return all;
     }();
     return table;

@@ -117,5 +117,6 @@ void addMouthShapes(ShapeTable& table);
 void addCareShapes(ShapeTable& table);
 void addClinicShapes(ShapeTable& table);
 void addToolsShapes(ShapeTable& table);
+void addHeldToolShapes(ShapeTable& table);
 
 }  // namespace looks
