@@ -81,17 +81,36 @@ bool matchesLookPattern(std::string_view pattern, std::string_view name) {
     return p == pattern.size();
 }
 
-bool parseLookTip(std::string_view value, Vec2& out) {
-    const std::size_t comma = value.find(',');
-    if (comma == std::string_view::npos) return false;
-    float parts[2];
-    const std::string_view words[2] = {value.substr(0, comma), value.substr(comma + 1)};
-    for (int i = 0; i < 2; ++i) {
-        const char* end = words[i].data() + words[i].size();
-        const auto [rest, error] = std::from_chars(words[i].data(), end, parts[i]);
-        if (error != std::errc() || rest != end || !(parts[i] >= 0 && parts[i] <= 1)) return false;
+namespace {
+
+// `count` fractions from 0 to 1, split by commas, and nothing else.
+bool parseFractions(std::string_view value, float* out, int count) {
+    for (int i = 0; i < count; ++i) {
+        const bool last = i + 1 == count;
+        const std::size_t comma = last ? value.size() : value.find(',');
+        if (comma == std::string_view::npos) return false;
+        const std::string_view word = value.substr(0, comma);
+        const char* end = word.data() + word.size();
+        const auto [rest, error] = std::from_chars(word.data(), end, out[i]);
+        if (error != std::errc() || rest != end || !(out[i] >= 0 && out[i] <= 1)) return false;
+        if (!last) value.remove_prefix(comma + 1);
     }
+    return true;
+}
+
+}  // namespace
+
+bool parseLookTip(std::string_view value, Vec2& out) {
+    float parts[2];
+    if (!parseFractions(value, parts, 2)) return false;
     out = {parts[0], parts[1]};
+    return true;
+}
+
+bool parseLookArea(std::string_view value, Rect& out) {
+    float f[4];
+    if (!parseFractions(value, f, 4) || f[0] >= f[2] || f[1] >= f[3]) return false;
+    out = {f[0], f[1], f[2] - f[0], f[3] - f[1]};
     return true;
 }
 
@@ -162,6 +181,8 @@ void LookBook::loadText(std::string_view text, std::string_view source) {
                 look.flip = value == "x";
             else if (key == "tip")
                 ok = look.hasTip = parseLookTip(value, look.tip);
+            else if (key == "area")
+                ok = parseLookArea(value, look.area);
             else
                 ok = false;
         }

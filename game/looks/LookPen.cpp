@@ -26,6 +26,7 @@ const ShapeTable& shapeTable() {
         addClinicShapes(all);
         addToolsShapes(all);
         addHeldToolShapes(all);
+        addLevelShapes(all);
         return all;
     }();
     return table;

@@ -2,7 +2,8 @@
 // picture's centre and the tool's working end (bristles, nozzle, needle, bur,
 // jaws) lies at the look's tip, where the scene's hit probe is, so the part
 // that does the work is the part that touches the tooth. Each tool is drawn
-// along its own line, from the tip back through the finger to its far end.
+// along its own line, from the tip back through the finger to a handle end
+// a little past it.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -24,6 +25,7 @@ struct Along {
         const Vec2 tip = p.at(p.look.tip.x, p.look.tip.y);
         const Vec2 centre{p.box.midX(), p.box.midY()};
         Vec2 way = centre - tip;  // from the tip towards the far end
+        const float toFinger = std::max(way.length(), 1.0f);
         if (way.length() < 1) way = {1, 0};
         way = way * (1 / way.length());
         // The far end: where the line leaves the picture, less a margin.
@@ -33,7 +35,9 @@ struct Along {
         if (way.x < -1e-4f) reach = std::min(reach, (p.box.minX() + margin - tip.x) / way.x);
         if (way.y > 1e-4f) reach = std::min(reach, (p.box.maxY() - margin - tip.y) / way.y);
         if (way.y < -1e-4f) reach = std::min(reach, (p.box.minY() + margin - tip.y) / way.y);
-        reach = std::max(reach, p.M() * 0.3f);
+        // The handle ends a little past the finger: what sticks out behind
+        // the hand only gets in the way (and off the screen at a tray).
+        reach = std::max(std::min(reach, toFinger * 1.25f), p.M() * 0.3f);
         // Across points up on screen (pictures' y grows downwards).
         Vec2 across{way.y, -way.x};
         if (across.y > 0) across = -across;

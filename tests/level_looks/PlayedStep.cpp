@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "Script.h"
@@ -94,10 +95,17 @@ PlayedStep::PlayedStep(const std::string& scriptName, const std::string& atLine,
     script::Script upTo;
     Vec2 finger;
     for (const script::Command& c : whole.commands) {
-        if (!isFingerLine(c) || lineText(c) != atLine || --occurrence > 0) {
+        if (lineText(c) != atLine || --occurrence > 0) {
             upTo.commands.push_back(c);
             followFinger(c, finger);
             continue;
+        }
+        if (!isFingerLine(c)) {
+            // Any other line is played, and the run stops after it.
+            upTo.commands.push_back(c);
+            fingerAt_ = lastStep_ = finger;
+            play(upTo, atLine);
+            return;
         }
         script::Command held = c;
         const auto& v = c.numbers;
@@ -119,12 +127,16 @@ PlayedStep::PlayedStep(const std::string& scriptName, const std::string& atLine,
             held.numbers = {v[0], v[1], lastStep_.x, lastStep_.y, static_cast<double>(steps - 1)};
             if (steps > 1) upTo.commands.push_back(held);
         }
-        quiet_ = std::fopen("/dev/null", "w");
-        runner_ = std::make_unique<ScriptRunner>(quiet_, stderr);
-        if (runner_->run(upTo) != 0) error_ = "the script failed before '" + atLine + "'";
+        play(upTo, atLine);
         return;
     }
     error_ = "no line '" + atLine + "' in " + scriptName;
+}
+
+void PlayedStep::play(const script::Script& upTo, const std::string& atLine) {
+    quiet_ = std::fopen("/dev/null", "w");
+    runner_ = std::make_unique<ScriptRunner>(quiet_, stderr);
+    if (runner_->run(upTo) != 0) error_ = "the script failed before '" + atLine + "'";
 }
 
 PlayedStep::~PlayedStep() {
@@ -196,6 +208,23 @@ Vec2 PaintedPicture::fractionAt(Vec2 world, Vec2 shift) const {
     const Vec2 local = sprite_.worldToNodeTransform().apply(world - shift);
     const Size s = sprite_.contentSize();
     return {local.x / s.width, local.y / s.height};
+}
+
+std::optional<Rect> PaintedPicture::paintedBox() const {
+    int x0 = image_.width, y0 = image_.height, x1 = -1, y1 = -1;
+    for (int y = 0; y < image_.height; ++y)
+        for (int x = 0; x < image_.width; ++x)
+            if (image_.pixels[(static_cast<size_t>(y) * image_.width + x) * 4 + 3] >= 128) {
+                x0 = std::min(x0, x), x1 = std::max(x1, x);
+                y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+    if (x1 < 0) return std::nullopt;
+    const Size s = sprite_.contentSize();
+    const float px = s.width / image_.width, py = s.height / image_.height;
+    // Rows run downwards in the image, upwards in the node.
+    const Rect local{x0 * px, (image_.height - 1 - y1) * py, (x1 - x0 + 1) * px,
+                     (y1 - y0 + 1) * py};
+    return sprite_.nodeToWorldTransform().apply(local);
 }
 
 int PaintedPicture::opaqueIn(const Rect& world, Vec2 shift) const {

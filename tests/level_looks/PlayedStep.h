@@ -4,8 +4,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "Script.h"
 #include "ScriptRunner.h"
 #include "core/Math.h"
 #include "core/PictureFill.h"
@@ -15,7 +17,9 @@ namespace level_looks {
 
 // Runs `scriptName` (a play script of tests/e2e, with its includes) up to the
 // `occurrence`-th line that reads `atLine`. A drag there is held one move
-// short of its end; a hold-drag or moves line is played the same way. The
+// short of its end; a hold-drag, moves or move line is played the same way
+// (a single move stops a point after it starts); any other line is played
+// and the run stops after it. The
 // finger's last step, from `lastStep` to `fingerAt`, is left for the checks
 // to add: the tool follows the finger, so they move what follows it by that.
 class PlayedStep {
@@ -31,6 +35,8 @@ class PlayedStep {
     eng::Vec2 lastStep() const { return lastStep_; }
 
   private:
+    void play(const script::Script& upTo, const std::string& atLine);
+
     std::unique_ptr<ScriptRunner> runner_;
     std::FILE* quiet_ = nullptr;
     std::string error_;
@@ -58,6 +64,9 @@ class PaintedPicture {
     // Opaque pixels of the picture inside a world rectangle, sampled a point
     // apart.
     int opaqueIn(const eng::Rect& world, eng::Vec2 shift = {}) const;
+    // The box of what is painted (its opaque pixels) on the screen, or none
+    // for a picture painted all transparent.
+    std::optional<eng::Rect> paintedBox() const;
     // A world point as fractions of the picture from its bottom-left corner.
     eng::Vec2 fractionAt(eng::Vec2 world, eng::Vec2 shift = {}) const;
     bool empty() const { return image_.empty(); }
