@@ -172,6 +172,27 @@ void hairCap(const Pen& p) {
     }
 }
 
+// The dentist's chair seen from the front: a round headrest, a padded back
+// with its buttons, two armrests, a seat, and a pump column on a round foot.
+void dentalChair(const Pen& p) {
+    const Color4B c = p.col(0, {90, 180, 220, 255});
+    const Color4B dark = shade(c, 0.8f);
+    p.oval(0.5f, 0.95f, 0.32f, 0.035f, p.lined(kMetal));
+    p.rect(0.44f, 0.66f, 0.12f, 0.28f, 0.2f, p.lined(kMetal));
+    p.rect(0.44f, 0.74f, 0.12f, 0.03f, 0, Pen::flat(shade(kMetal, 0.8f)));
+    for (float x : {0.1f, 0.9f}) {
+        p.rect(x - 0.04f, 0.52f, 0.08f, 0.12f, 0.3f, p.lined(kMetal));
+        p.rect(x - 0.08f, 0.47f, 0.16f, 0.06f, 0.5f, p.lined(dark));
+    }
+    p.rect(0.2f, 0.12f, 0.6f, 0.45f, 0.18f, p.lined(c));
+    p.rect(0.26f, 0.16f, 0.48f, 0.37f, 0.16f, Pen::flat(shade(c, 1.12f)));
+    for (float y : {0.26f, 0.4f})
+        for (float x : {0.38f, 0.62f}) p.oval(x, y, 0.025f, 0.012f, Pen::flat(dark));
+    p.rect(0.3f, 0.01f, 0.4f, 0.12f, 0.4f, p.lined(c));
+    p.rect(0.14f, 0.54f, 0.72f, 0.14f, 0.3f, p.lined(dark));
+    p.rect(0.2f, 0.56f, 0.6f, 0.04f, 0.5f, Pen::flat(shade(c, 1.1f)));
+}
+
 }  // namespace
 
 void addLevelShapes(ShapeTable& table) {
@@ -186,6 +207,7 @@ void addLevelShapes(ShapeTable& table) {
         {"uvula", uvula},
         {"magnifiedtongue", magnifiedTongue},
         {"haircap", hairCap},
+        {"dentalchair", dentalChair},
     });
 }
 
