@@ -21,7 +21,9 @@ struct Along {
     Vec2 tip, back, across;
     float thick;
 
-    static Along of(const Pen& p) {
+    // `handle`: how far past the finger the far end may reach, in lengths
+    // from the tip to the finger (the picture's edge comes first if nearer).
+    static Along of(const Pen& p, float handle = 0.25f) {
         const Vec2 tip = p.at(p.look.tip.x, p.look.tip.y);
         const Vec2 centre{p.box.midX(), p.box.midY()};
         Vec2 way = centre - tip;  // from the tip towards the far end
@@ -37,7 +39,7 @@ struct Along {
         if (way.y < -1e-4f) reach = std::min(reach, (p.box.minY() + margin - tip.y) / way.y);
         // The handle ends a little past the finger: what sticks out behind
         // the hand only gets in the way (and off the screen at a tray).
-        reach = std::max(std::min(reach, toFinger * 1.25f), p.M() * 0.3f);
+        reach = std::max(std::min(reach, toFinger * (1 + handle)), p.M() * 0.3f);
         // Across points up on screen (pictures' y grows downwards).
         Vec2 across{way.y, -way.x};
         if (across.y > 0) across = -across;
@@ -62,7 +64,8 @@ Color4B main(const Pen& p, Color4B fallback) {
 }
 
 void heldBrush(const Pen& p) {
-    const Along a = Along::of(p);
+    // A brush is held by the end of its handle, far from its head.
+    const Along a = Along::of(p, 4);
     const Color4B c = main(p, {80, 160, 240, 255});
     a.bar(0.3f, 0.97f, 0.55f, p.lined(c));
     a.quad(0.0f, 0.32f, 0.75f, 0.75f, p.lined(shade(c, 1.2f)));

@@ -193,6 +193,29 @@ void dentalChair(const Pen& p) {
     p.rect(0.2f, 0.56f, 0.6f, 0.04f, 0.5f, Pen::flat(shade(c, 1.1f)));
 }
 
+// Level 4's yellow on the teeth: a stain on each tooth of the teeth picture
+// beneath it, not a row of teeth of its own. Both pictures stand at their
+// places in the brushing scene, in design points.
+void yellowStains(const Pen& p) {
+    constexpr float kTeethLeft = 179.2f, kTeethTop = 550.9f, kTeethW = 400, kTeethH = 220;
+    constexpr float kLeft = 226.8f, kTop = 495.1f, kW = 300, kH = 150;
+    const Color4B c = p.col(0, {242, 217, 120, 230});
+    for (int row = 0; row < 2; ++row)
+        for (int i = 0; i < 6; ++i) {
+            // Where the teeth shape puts each tooth (two rows of six, bent).
+            const float t = (i + 0.5f) / 6;
+            const float bend = 0.12f * (t - 0.5f) * (t - 0.5f) * 4;
+            const float x = kTeethLeft + (0.08f + t * 0.84f) * kTeethW;
+            const float y = kTeethTop - (row == 0 ? 0.3f + bend : 0.7f - bend) * kTeethH;
+            // Towards the gum on the upper teeth, the biting edge on the lower.
+            const float ny = (kTop - (y + (row == 0 ? -10.0f : 4.0f))) / kH;
+            p.canvas.ellipse(p.at((x - kLeft) / kW, ny), {0.06f * p.W(), 0.1f * p.H()},
+                             Pen::flat(c));
+            p.canvas.ellipse(p.at((x - kLeft + 8) / kW, ny + 0.04f), {0.03f * p.W(), 0.05f * p.H()},
+                             Pen::flat(shade(c, 0.85f)));
+        }
+}
+
 }  // namespace
 
 void addLevelShapes(ShapeTable& table) {
@@ -208,6 +231,7 @@ void addLevelShapes(ShapeTable& table) {
         {"magnifiedtongue", magnifiedTongue},
         {"haircap", hairCap},
         {"dentalchair", dentalChair},
+        {"yellowstains", yellowStains},
     });
 }
 

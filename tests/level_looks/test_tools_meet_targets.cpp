@@ -93,7 +93,7 @@ const Meeting kMeetings[] = {
      "drag 103.2 219 285.6 386 10", 1, "brush_Removar-Use.png", {0.06f, 0.33f},
      "brush_Object-1.png"},
     {"level 4 brush on the stain", "level4_recipe1.script",
-     "hold-drag 310.8 218.1 416 395 10", 1, "brush_Tooth-Paste-Use.png", {0.25f, 0.75f},
+     "hold-drag 310.8 218.1 416 395 10", 1, "brush_Tooth-Paste-Use.png", {0.33f, 0.71f},
      "brush_Yello-Teeth.png"},
     {"level 4 tongue cleaner on the coating", "level4_recipe1.script",
      "hold-drag 520.8 213.6 464 359 10", 1, "Toung-Cleaner-Use.png", {0.06f, 0.89f},
