@@ -77,8 +77,8 @@ void powerButton(const Pen& p) {
     const float w = 0.035f;
     constexpr int kSteps = 14;
     for (int i = 0; i < kSteps; ++i) {
-        const float a0 = kPi * (-0.3f - 1.4f * i / kSteps),
-                    a1 = kPi * (-0.3f - 1.4f * (i + 1) / kSteps);
+        const float a0 = kPi * (0.7f + 1.6f * i / kSteps);
+        const float a1 = kPi * (0.7f + 1.6f * (i + 1) / kSteps);
         s.stick(0.5f + 0.22f * std::cos(a0), 0.54f - 0.22f * std::sin(a0),
                 0.5f + 0.22f * std::cos(a1), 0.54f - 0.22f * std::sin(a1), w, Pen::flat(kWhite));
     }
@@ -216,6 +216,29 @@ void yellowStains(const Pen& p) {
         }
 }
 
+// Level 2's crooked teeth along the dental arch, the upper row curving up in
+// the middle and the lower one down, as far apart as the gel marks, the
+// brackets and the wires that go on them.
+void archTeeth(const Pen& p) {
+    const Color4B c = p.col(0, kToothWhite);
+    const float upper[] = {0.04f, -0.04f, 0.03f, -0.04f, 0.04f, -0.02f};
+    const float lower[] = {-0.03f, 0.04f, -0.04f, 0.03f, -0.02f, 0.04f};
+    teethRow(p, 0.27f, 6, 0.22f, c, true, upper);
+    teethRow(p, 0.8f, 6, 0.2f, c, false, lower);
+}
+
+// A brace bracket as big as its picture: a square pad with four tie wings
+// and the slot the wire goes through, in its style's colour.
+void bigBracket(const Pen& p) {
+    const Pen s = p.square();
+    const Color4B c = p.col(0, kMetal);
+    for (float x : {0.2f, 0.8f})
+        for (float y : {0.2f, 0.8f}) s.oval(x, y, 0.16f, 0.16f, s.lined(shade(c, 0.9f)));
+    s.rect(0.14f, 0.14f, 0.72f, 0.72f, 0.2f, s.lined(c));
+    s.rect(0.14f, 0.42f, 0.72f, 0.16f, 0.05f, Pen::flat(shade(c, 0.65f)));
+    s.oval(0.32f, 0.28f, 0.08f, 0.05f, Pen::flat(withAlpha(kWhite, 170)));
+}
+
 }  // namespace
 
 void addLevelShapes(ShapeTable& table) {
@@ -232,6 +255,8 @@ void addLevelShapes(ShapeTable& table) {
         {"haircap", hairCap},
         {"dentalchair", dentalChair},
         {"yellowstains", yellowStains},
+        {"archteeth", archTeeth},
+        {"bigbracket", bigBracket},
     });
 }
 
