@@ -1,6 +1,7 @@
 #include "PlayedStep.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -173,6 +174,13 @@ const Sprite* sceneProbe() {
             if (probe) return probe;
     }
     return nullptr;
+}
+
+std::string testName(const char* what) {
+    std::string name;
+    for (const char* c = what; *c; ++c)
+        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    return name;
 }
 
 Rect worldBox(const Node& node) {

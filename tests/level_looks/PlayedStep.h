@@ -76,6 +76,9 @@ class PaintedPicture {
     eng::RgbaImage image_;
 };
 
+// A test's name made of what a table row says ("level 1 lamp": level_1_lamp).
+std::string testName(const char* what);
+
 // A sprite's box in world space.
 eng::Rect worldBox(const eng::Node& node);
 

@@ -106,12 +106,7 @@ TEST_P(LevelPicturesOnScreen, WhatIsPaintedLiesWholeOnTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, LevelPicturesOnScreen, ::testing::ValuesIn(kMoments),
-                         [](const auto& info) {
-                             std::string name;
-                             for (const char* c = info.param.what; *c; ++c)
-                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-                             return name;
-                         });
+                         [](const auto& info) { return testName(info.param.what); });
 
 }  // namespace
 }  // namespace level_looks

@@ -201,12 +201,7 @@ TEST_P(ToolsMeetTargets, TheWorkingEndIsPaintedOnTheTarget) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, ToolsMeetTargets, ::testing::ValuesIn(kMeetings),
-                         [](const auto& info) {
-                             std::string name;
-                             for (const char* c = info.param.what; *c; ++c)
-                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-                             return name;
-                         });
+                         [](const auto& info) { return testName(info.param.what); });
 
 }  // namespace
 }  // namespace level_looks
