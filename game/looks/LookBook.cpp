@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "core/FileSystem.h"
+#include "core/NumberText.h"
 #include "core/TextFiles.h"
 
 using namespace eng;
@@ -88,6 +89,39 @@ bool matchesLookPattern(std::string_view pattern, std::string_view name) {
     }
     while (p < pattern.size() && pattern[p] == '*') ++p;
     return p == pattern.size();
+}
+
+namespace {
+
+// `count` fractions from 0 to 1, split by commas, and nothing else.
+bool parseFractions(std::string_view value, float* out, int count) {
+    for (int i = 0; i < count; ++i) {
+        const bool last = i + 1 == count;
+        const std::size_t comma = last ? value.size() : value.find(',');
+        if (comma == std::string_view::npos) return false;
+        const std::string_view word = value.substr(0, comma);
+        const std::optional<float> fraction = eng::readFloat(word);
+        if (!fraction || !(*fraction >= 0 && *fraction <= 1)) return false;
+        out[i] = *fraction;
+        if (!last) value.remove_prefix(comma + 1);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool parseLookTip(std::string_view value, Vec2& out) {
+    float parts[2];
+    if (!parseFractions(value, parts, 2)) return false;
+    out = {parts[0], parts[1]};
+    return true;
+}
+
+bool parseLookArea(std::string_view value, Rect& out) {
+    float f[4];
+    if (!parseFractions(value, f, 4) || f[0] >= f[2] || f[1] >= f[3]) return false;
+    out = {f[0], f[1], f[2] - f[0], f[3] - f[1]};
+    return true;
 }
 
 bool parseLookColour(std::string_view word, Color4B& out) {
@@ -178,6 +212,10 @@ void LookBook::loadText(std::string_view text, std::string_view source) {
                 look.on = lowered(value);
             else if (key == "flip")
                 look.flip = value == "x";
+            else if (key == "tip")
+                ok = look.hasTip = parseLookTip(value, look.tip);
+            else if (key == "area")
+                ok = parseLookArea(value, look.area);
             else
                 ok = false;
         }

@@ -14,6 +14,13 @@
 //     symbol   a colour emoji drawn where a symbol says more than a shape
 //     on       the tool a tray or a thumb carries, as a shape name
 //     flip     "x" mirrors the shape (the right one of a pair)
+//     tip      "0.05,0.3": where a tool in the finger has its working end, in
+//              fractions of the picture from its top-left corner; the tool
+//              lies from there back through the picture's centre (the finger)
+//     area     "0.1,0,1,0.9": the part of the picture the shape is drawn in
+//              (left, top, right, bottom fractions), the rest left clear, so
+//              what is drawn lands where it belongs though the picture's box
+//              (its hit test) is bigger
 // '#' followed by a space, or at the start of a line, starts a comment.
 #pragma once
 
@@ -34,10 +41,17 @@ struct Look {
     std::string symbol;
     std::string on;
     bool flip = false;
+    bool hasTip = false;
+    eng::Vec2 tip;
+    eng::Rect area{0, 0, 1, 1};  // fractions: origin top-left
 };
 
 // '*' matches any run (also none); letters match either case.
 bool matchesLookPattern(std::string_view pattern, std::string_view name);
+// "0.1,0.95" is a tip; numbers outside 0 to 1, or one number, are not.
+bool parseLookTip(std::string_view value, eng::Vec2& out);
+// "0.1,0,1,0.9" is an area: left < right and top < bottom, all within 0 to 1.
+bool parseLookArea(std::string_view value, eng::Rect& out);
 // "#3a7" is not a colour; "#33aa77" and "#33aa77cc" are.
 bool parseLookColour(std::string_view word, eng::Color4B& out);
 

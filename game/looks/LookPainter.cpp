@@ -31,8 +31,9 @@ RgbaImage paintLook(const Look& look, std::string_view pictureName, Size points,
     // A bold outline that stays bold on big pictures and fits on small ones.
     const float line =
         std::clamp(std::min(points.width, points.height) * 0.05f, 1.5f, 5.0f) * scale;
+    const Rect& a = look.area;
     const Pen pen{canvas,
-                  {0, 0, static_cast<float>(w), static_cast<float>(h)},
+                  {a.origin.x * w, a.origin.y * h, a.size.width * w, a.size.height * h},
                   line,
                   look,
                   pictureNumber(pictureName),

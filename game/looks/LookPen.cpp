@@ -26,6 +26,8 @@ const ShapeTable& shapeTable() {
         addCareShapes(all);
         addClinicShapes(all);
         addToolsShapes(all);
+        addHeldToolShapes(all);
+        addLevelShapes(all);
         return all;
     }();
     return table;

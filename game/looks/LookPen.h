@@ -118,5 +118,7 @@ void addMouthShapes(ShapeTable& table);
 void addCareShapes(ShapeTable& table);
 void addClinicShapes(ShapeTable& table);
 void addToolsShapes(ShapeTable& table);
+void addHeldToolShapes(ShapeTable& table);
+void addLevelShapes(ShapeTable& table);
 
 }  // namespace looks

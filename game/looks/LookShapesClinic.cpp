@@ -61,6 +61,9 @@ void lamp(const Pen& p) {
     p.oval(0.5f, 0.42f, 0.2f, 0.12f, p.lined(p.col(0, {250, 250, 250, 255})));
     p.oval(0.5f, 0.46f, 0.12f, 0.06f,
            Pen::flat(on ? Color4B{255, 240, 120, 255} : Color4B{150, 150, 160, 255}));
+    // The switch where the arm starts, where the hint's finger points.
+    p.oval(0.07f, 0.05f, 0.045f, 0.05f,
+           p.lined(on ? Color4B{255, 220, 60, 255} : Color4B{120, 200, 90, 255}));
 }
 
 void towel(const Pen& p) {

@@ -192,7 +192,8 @@ void duster(const Pen& p) {
     p.stick(0.1f, 0.9f, 0.5f, 0.45f, 0.05f, p.lined({180, 120, 70, 255}));
     const Color4B c = p.col(0, {250, 130, 180, 255});
     const Pen top = p.inside(0.35f, 0.0f, 0.65f, 0.6f);
-    cotton(Pen{top.canvas, top.box, top.line, Look{"", {c}, "", "", "", false}, 0, nullptr});
+    cotton(Pen{top.canvas, top.box, top.line,
+               Look{"", {c}, "", "", "", false, false, {}, {0, 0, 1, 1}}, 0, nullptr});
 }
 
 void door(const Pen& p) {

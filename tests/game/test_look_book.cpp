@@ -55,6 +55,30 @@ TEST(LookColour, SixOrEightHexDigits) {
         EXPECT_FALSE(parseLookColour(bad, c)) << bad;
 }
 
+// A tool's tip is two fractions of its picture; anything else is refused,
+// so a mistyped tip is reported instead of putting the tool's end in a corner.
+TEST(LookBookText, ATipIsTwoFractionsOfThePicture) {
+    Vec2 tip;
+    ASSERT_TRUE(parseLookTip("0.05,0.9", tip));
+    EXPECT_FLOAT_EQ(tip.x, 0.05f);
+    EXPECT_FLOAT_EQ(tip.y, 0.9f);
+    ASSERT_TRUE(parseLookTip("0,1", tip));
+    EXPECT_FLOAT_EQ(tip.y, 1);
+    for (const char* bad :
+         {"0.5", "0.5,", ",0.5", "0.5;0.5", "1.2,0.5", "0.5,-0.1", "a,b", "0.5,0.5,0.5", "nan,0.5"})
+        EXPECT_FALSE(parseLookTip(bad, tip)) << bad;
+    LookBook book;
+    book.loadText("Brush-Use.png  heldbrush  tip=0.03,0.3\nDrill-Use.png  helddrill  tip=2,0\n",
+                  "tips");
+    const Look* brush = book.find("Brush-Use.png");
+    ASSERT_NE(brush, nullptr);
+    EXPECT_TRUE(brush->hasTip);
+    EXPECT_FLOAT_EQ(brush->tip.x, 0.03f);
+    EXPECT_EQ(book.find("Drill-Use.png"), nullptr);
+    ASSERT_EQ(book.problems().size(), 1u);
+    EXPECT_EQ(book.problems()[0].line, 2);
+}
+
 TEST(LookBookText, ReadsShapeColoursAndKeys) {
     LookBook book;
     book.loadText(

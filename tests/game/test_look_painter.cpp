@@ -203,5 +203,31 @@ TEST_F(LookTextures, HeadlessLoadersPaintNothingAndARealFileWins) {
     EXPECT_EQ(loader->painted, 0);
 }
 
+// A tool in the finger paints its working end where its look's tip says,
+// whichever way it points, and leaves the corner behind the finger open.
+TEST(LookPainter, HeldToolsPaintTheirWorkingEndAtTheTip) {
+    const char* shapes[] = {
+        "heldbrush", "heldtube",   "heldsyringe", "heldsuction",  "heldremover", "heldscraper",
+        "helddrill", "heldspray",  "heldcream",   "heldtweezers", "heldpliers",  "heldlaser",
+        "heldmop",   "heldduster", "heldshower",  "heldneedle",   "heldtorch"};
+    const Vec2 tips[] = {{0.05f, 0.1f}, {0.95f, 0.1f}, {0.05f, 0.9f}, {0.95f, 0.9f}, {0.04f, 0.5f}};
+    for (const char* shape : shapes) {
+        for (Vec2 tip : tips) {
+            Look l = look(shape);
+            l.hasTip = true;
+            l.tip = tip;
+            const RgbaImage img = paintLook(l, "x.png", {200, 160}, 1, nullptr);
+            bool nearTip = false;
+            for (float dy = -0.03f; dy <= 0.03f; dy += 0.01f)
+                for (float dx = -0.03f; dx <= 0.03f; dx += 0.01f)
+                    nearTip = nearTip || pixel(img, tip.x + dx, tip.y + dy).a > 128;
+            EXPECT_TRUE(nearTip) << shape << " tip " << tip.x << " " << tip.y;
+            // Opposite the tip, past the finger, the picture stays clear at its corner.
+            const float bx = tip.x < 0.5f ? 0.99f : 0.01f, by = tip.y < 0.5f ? 0.99f : 0.01f;
+            EXPECT_EQ(pixel(img, bx, by).a, 0) << shape << " tip " << tip.x << " " << tip.y;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace looks
