@@ -12,6 +12,8 @@ cd "$(dirname "$0")/.."
 jobs=$(nproc)
 echo "== web build ==" >&2
 ./scripts/web.sh --build-only --no-setup
+# The page was just built: a browser test finding it missing or stale fails.
+export DENTIST_NEED_WEB_PAGE=1
 for preset in default sanitize; do
     echo "== $preset build ==" >&2
     cmake --preset "$preset" >/dev/null

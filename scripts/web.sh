@@ -28,6 +28,9 @@ export NODE_PATH=/usr/share/nodejs
 emcmake cmake --preset web >/dev/null
 cmake --build --preset web -j "$(nproc)" >&2
 page=build/web/hosts/web
+# The page now stands for these sources, even where nothing needed linking
+# again (the browser tests hold a page older than its sources as stale).
+touch "$page/built.stamp"
 echo "web: built $page/dentist.html" >&2
 $build_only && exit 0
 

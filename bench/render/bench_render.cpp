@@ -19,6 +19,7 @@
 #include "core/Director.h"
 #include "core/Scene.h"
 #include "core/Sprite.h"
+#include "looks/StandInLooks.h"
 #include "platform/sdl/SdlGlContext.h"
 #include "platform/sdl/SdlImageLoader.h"
 #include "platform/sdl/SdlRendering.h"
@@ -80,7 +81,8 @@ GlesRenderer* freshDirector() {
     auto r = sdl::createRenderer(AssetCatalog::defaultAssetRoot());
     r->setViewport(kWidth, kHeight);
     GlesRenderer* raw = r.get();
-    sdl::loadImagesWith(d.textureCache(), *raw);
+    sdl::loadImagesWith(d.textureCache(), *raw,
+                        looks::standInLooks(d.assetCatalog().assetRoot(), raw->textRasterizer()));
     d.setRenderer(std::move(r));
     raw->setEnabled(false);  // ticks advance the game; frames are drawn below
     return raw;

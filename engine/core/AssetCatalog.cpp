@@ -34,7 +34,8 @@ std::optional<float> parseDimension(std::string_view word) {
     const char* end = word.data() + word.size();
     auto [ptr, ec] = std::from_chars(word.data(), end, value);
     if (ec != std::errc() || ptr != end) return std::nullopt;
-    if (!std::isfinite(value) || value < 0) return std::nullopt;
+    if (!std::isfinite(value) || value < 0 || value > AssetCatalog::kLargestSide)
+        return std::nullopt;
     return value;
 }
 
@@ -102,11 +103,15 @@ AssetCatalog::AssetCatalog(std::filesystem::path assetRoot) : assetRoot_(std::mo
 
 std::size_t AssetCatalog::loadDirectory(const std::filesystem::path& directory) {
     std::error_code ec;
-    const std::vector<std::filesystem::path> files = filesEndingIn(directory, ".txt", ec);
+    std::vector<std::filesystem::path> notFiles;
+    const std::vector<std::filesystem::path> files =
+        filesEndingIn(directory, ".txt", ec, &notFiles);
     if (ec) {
         problems_.push_back({Problem::Kind::Unreadable, directory.string(), 0, ec.message()});
         return 0;
     }
+    for (const auto& other : notFiles)
+        problems_.push_back({Problem::Kind::Unreadable, other.string(), 0, "not a regular file"});
     std::size_t loaded = 0;
     for (const auto& file : files) {
         if (loadFile(file)) ++loaded;
@@ -159,7 +164,7 @@ std::optional<Size> AssetCatalog::lookup(std::string_view name) const {
     return it->second;
 }
 
-std::optional<std::filesystem::path> AssetCatalog::resolveFile(
+std::optional<std::filesystem::path> AssetCatalog::pathUnderRoot(
     std::string_view relativeName) const {
     if (relativeName.empty() || relativeName.find('\0') != std::string_view::npos) {
         return std::nullopt;
@@ -168,10 +173,14 @@ std::optional<std::filesystem::path> AssetCatalog::resolveFile(
     const std::filesystem::path relative(relativeName);
     if (relative.is_absolute() || relative.has_root_path()) return std::nullopt;
     if (hasParentSegment(relativeName)) return std::nullopt;
+    return assetRoot_ / relative;
+}
 
-    std::filesystem::path full = assetRoot_ / relative;
+std::optional<std::filesystem::path> AssetCatalog::resolveFile(
+    std::string_view relativeName) const {
+    std::optional<std::filesystem::path> full = pathUnderRoot(relativeName);
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(full, ec)) return std::nullopt;
+    if (!full || !std::filesystem::is_regular_file(*full, ec)) return std::nullopt;
     return full;
 }
 

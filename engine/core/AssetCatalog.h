@@ -5,7 +5,8 @@
 // Catalog format, one picture a line:
 //     Clamp-Penal.png   120   80.5
 // '#' starts a comment; blank lines are ignored. A line that does not read as
-// a name and two non-negative numbers is skipped and reported in problems().
+// a name and two numbers from 0 to kLargestSide is skipped and reported in
+// problems().
 // A name listed again replaces the earlier entry and is reported too.
 #pragma once
 
@@ -30,6 +31,10 @@ std::filesystem::path findAssetRoot(const std::optional<std::filesystem::path>& 
 
 class AssetCatalog {
   public:
+    // The largest width or height a catalog line may give, in design points:
+    // a few screens' worth, so a slip of the finger cannot ask for gigabytes.
+    static constexpr float kLargestSide = 4096;
+
     struct Problem {
         enum class Kind { Unreadable, Malformed, Duplicate };
         Kind kind;
@@ -72,6 +77,8 @@ class AssetCatalog {
     // there is none. Absolute names and names with a ".." segment are refused,
     // so a name can never reach outside the root.
     std::optional<std::filesystem::path> resolveFile(std::string_view relativeName) const;
+    // Where such a file would be, whatever is there; nothing for the names refused.
+    std::optional<std::filesystem::path> pathUnderRoot(std::string_view relativeName) const;
 
   private:
     std::size_t countProblems(Problem::Kind kind) const;

@@ -42,12 +42,17 @@ AudioCall volumeCall(AudioCall::Kind kind, float volume) {
 
 }  // namespace
 
-std::filesystem::path findSoundFile(const std::filesystem::path& root, const std::string& file) {
+std::vector<std::filesystem::path> soundFileCandidates(const std::filesystem::path& root,
+                                                       const std::string& file) {
     const std::filesystem::path p(file);
     if (file.empty() || p.is_absolute() || std::find(p.begin(), p.end(), "..") != p.end())
         return {};
+    return {root / "sounds" / p, root / p, root / "sounds/stand-in" / p};
+}
+
+std::filesystem::path findSoundFile(const std::filesystem::path& root, const std::string& file) {
     std::error_code ec;
-    for (const auto& candidate : {root / "sounds" / p, root / p, root / "sounds/stand-in" / p})
+    for (const auto& candidate : soundFileCandidates(root, file))
         if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
     return {};
 }

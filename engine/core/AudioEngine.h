@@ -42,9 +42,12 @@ class AudioEngine {
     virtual float getEffectsVolume() const = 0;
 };
 
-// The file a sound name stands for under the asset root: in sounds/, then
-// the root itself, then the stand-ins set-up makes; empty when there is none
-// or the name is empty, absolute or climbs out with "..".
+// Where a sound name's file may be under the asset root, in the order looked
+// at: in sounds/, then the root itself, then the stand-ins set-up makes; none
+// when the name is empty, absolute or climbs out with "..".
+std::vector<std::filesystem::path> soundFileCandidates(const std::filesystem::path& root,
+                                                       const std::string& file);
+// The first of those that is a file; empty when there is none.
 std::filesystem::path findSoundFile(const std::filesystem::path& root, const std::string& file);
 
 // One call made on an audio engine, as RecordingAudioEngine logs it.

@@ -11,6 +11,7 @@
 #include "core/ParticleSystem.h"
 #include "core/Random.h"
 #include "core/Scene.h"
+#include "core/TextFiles.h"
 #include "core/TextureCache.h"
 #include "render/Renderer.h"
 
@@ -278,17 +279,40 @@ void Director::releaseLater(std::unique_ptr<Node> node) {
 
 // --- services -------------------------------------------------------------
 
+namespace {
+
+// Each unreadable file, and a line for each file's lines of one kind of fault.
+void sayCatalogProblems(const std::vector<AssetCatalog::Problem>& problems) {
+    using Kind = AssetCatalog::Problem::Kind;
+    for (std::size_t i = 0; i < problems.size();) {
+        const AssetCatalog::Problem& p = problems[i];
+        std::size_t same = 1;
+        while (i + same < problems.size() && problems[i + same].kind == p.kind &&
+               problems[i + same].source == p.source && p.kind != Kind::Unreadable)
+            ++same;
+        if (p.kind == Kind::Unreadable)
+            std::fprintf(stderr, "dentist: cannot read the picture catalog %s (%s)\n",
+                         p.source.c_str(), p.text.c_str());
+        else if (p.kind == Kind::Malformed)
+            sayLinesLeftOut(p.source, p.line, p.text,
+                            "a catalog line is a picture name, a width and a height, each from "
+                            "0 to 4096",
+                            same);
+        else
+            sayLinesLeftOut(p.source, p.line, p.text, "the name is in the catalog already", same);
+        i += same;
+    }
+}
+
+}  // namespace
+
 AssetCatalog& Director::assetCatalog() {
     if (!catalog_) {
         catalog_ = std::make_unique<AssetCatalog>();
         const std::filesystem::path folder = AssetCatalog::defaultAssetRoot() / "catalog";
         const std::size_t read = catalog_->loadDirectory(folder);
         // Without its catalog the game cannot be played: say so where it can be seen.
-        for (const AssetCatalog::Problem& p : catalog_->problems()) {
-            if (p.kind == AssetCatalog::Problem::Kind::Unreadable)
-                std::fprintf(stderr, "dentist: cannot read the picture catalog %s (%s)\n",
-                             p.source.c_str(), p.text.c_str());
-        }
+        sayCatalogProblems(catalog_->problems());
         if (read == 0) {
             std::fprintf(stderr,
                          "dentist: no picture catalog found in %s; pictures will be missing. "

@@ -124,7 +124,44 @@ std::filesystem::path withSuffix(const std::filesystem::path& path, const char* 
     return out;
 }
 
+// The names a damaged store is kept under: <path>.damaged, then .damaged.2 and
+// on; the last one is reused once all are taken, so they cannot fill the disk.
+std::filesystem::path damagedCopy(const std::filesystem::path& path) {
+    std::filesystem::path copy = withSuffix(path, ".damaged");
+    for (int n = 2; n <= FileKeyValueStore::kMostDamagedCopies; ++n) {
+        std::error_code error;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(copy, error))) break;
+        copy = withSuffix(path, (".damaged." + std::to_string(n)).c_str());
+    }
+    return copy;
+}
+
+// What a message adds when `copy`, the last name, is taken already.
+std::string replacing(const std::filesystem::path& copy) {
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(copy, error))) return "";
+    return " (replacing the damaged copy kept there before: at most five are kept)";
+}
+
 }  // namespace
+
+// Moves a damaged main file out of the way, under a name no earlier damaged
+// copy holds, and says where it went; false (the file stays) when it cannot.
+bool FileKeyValueStore::moveDamagedAside(const std::filesystem::path& path, FileSystem& fs) {
+    const std::filesystem::path copy = damagedCopy(path);
+    const std::string over = replacing(copy);
+    if (fs.rename(path, copy) == 0) {
+        std::fprintf(stderr, "dentist: the saved progress in %s is damaged; it is kept as %s%s\n",
+                     path.c_str(), copy.c_str(), over.c_str());
+        return true;
+    }
+    if (errno == ENOENT) return true;
+    std::fprintf(stderr,
+                 "dentist: the saved progress in %s is damaged and cannot be moved aside (%s); it "
+                 "is kept where it is until a save can move it\n",
+                 path.c_str(), std::strerror(errno));
+    return false;
+}
 
 std::uint32_t keyValueChecksum(std::string_view bytes) {
     std::uint32_t crc = 0xFFFFFFFFu;
@@ -213,12 +250,8 @@ FileKeyValueStore::Loaded FileKeyValueStore::load(const std::filesystem::path& p
                      path.c_str(), main.reason.c_str());
         return {{}, MainFile::Unreadable, false};
     }
-    const MainFile state = damaged ? MainFile::Damaged : MainFile::Absent;
-    if (damaged) {
-        std::fprintf(stderr,
-                     "dentist: the saved progress in %s is damaged; it is kept as %s.damaged\n",
-                     path.c_str(), path.c_str());
-    }
+    MainFile state = damaged ? MainFile::Damaged : MainFile::Absent;
+    if (damaged && moveDamagedAside(path, fs)) state = MainFile::Absent;
     const FileBytes backup = readRegularFile(withSuffix(path, ".bak"), kMaxFileBytes, fs);
     if (std::optional<KeyValueMap> values = parseFile(backup)) {
         return {std::move(*values), state, true};
@@ -283,7 +316,13 @@ bool FileKeyValueStore::save() {
 bool FileKeyValueStore::trySave() {
     const std::filesystem::path temporary = temporaryPath();
     if (mainIsDamaged_) {
-        if (fs_.rename(path_, damagedPath()) != 0 && errno != ENOENT) return false;
+        const std::filesystem::path copy = damagedCopy(path_);
+        const std::string over = replacing(copy);
+        if (fs_.rename(path_, copy) == 0)
+            std::fprintf(stderr, "dentist: the damaged saved progress from %s is kept as %s%s\n",
+                         path_.c_str(), copy.c_str(), over.c_str());
+        else if (errno != ENOENT)
+            return false;
         mainIsDamaged_ = false;
     }
     // No temporary is left behind, and errno stays what the failed step set.

@@ -15,12 +15,13 @@
 // else the defaults. The temporary is never read: until it is renamed it is
 // only half a save.
 //
-// Only a file that was read and found damaged is replaced, and it is first
-// moved aside to <path>.damaged for recovery. A file that is there but cannot
-// be opened or read (no permission, a FIFO, a folder) may be a good store we
-// are not allowed to see: it is left alone, the game plays on from the
-// defaults and nothing is saved over it. Either is said once on stderr, as is
-// a save that fails; failed saves are tried again less and less often.
+// Only a file that was read and found damaged is replaced, and it is moved
+// aside as it is loaded, to <path>.damaged (or .damaged.2 … when earlier
+// damaged copies are there, at most kMostDamagedCopies), for recovery. A file that is there but
+// cannot be opened or read (no permission, a FIFO, a folder) may be a good store we are not allowed
+// to see: it is left alone, the game plays on from the defaults and nothing is saved over it.
+// Either is said once on stderr, as is a save that fails; failed saves are tried again less and
+// less often.
 #pragma once
 
 #include <cstdint>
@@ -43,6 +44,8 @@ class FileKeyValueStore final : public MemoryKeyValueStore {
   public:
     // The most ticks between two tries of a save that keeps failing.
     static constexpr int kLongestBackOffTicks = 600;
+    // Damaged stores kept aside, the newest replacing the last when all are taken.
+    static constexpr int kMostDamagedCopies = 5;
 
     explicit FileKeyValueStore(std::filesystem::path path, FileSystem& fs = systemFileSystem());
     // Saves writes still pending.
@@ -78,6 +81,7 @@ class FileKeyValueStore final : public MemoryKeyValueStore {
     };
     FileKeyValueStore(std::filesystem::path path, FileSystem& fs, Loaded loaded);
     static Loaded load(const std::filesystem::path& path, FileSystem& fs);
+    static bool moveDamagedAside(const std::filesystem::path& path, FileSystem& fs);
     bool save();
     bool trySave();
 

@@ -4,7 +4,9 @@
 // digits.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -15,9 +17,11 @@ namespace eng {
 
 // The regular files directly in `directory` whose names end in `ending`,
 // sorted so that later files override earlier ones the same way everywhere.
-// `error` tells when the folder itself could not be read.
-std::vector<std::filesystem::path> filesEndingIn(const std::filesystem::path& directory,
-                                                 std::string_view ending, std::error_code& error);
+// `error` tells when the folder itself could not be read; `notFiles`, when
+// given, gets what has the ending but is no regular file (a folder, a FIFO).
+std::vector<std::filesystem::path> filesEndingIn(
+    const std::filesystem::path& directory, std::string_view ending, std::error_code& error,
+    std::vector<std::filesystem::path>* notFiles = nullptr);
 
 // A catalog or look file read whole. Such a file is a few kilobytes of names,
 // so one past 4 MB is refused; the reason for a message is "cannot open" when
@@ -37,6 +41,12 @@ void forEachLine(std::string_view text, Visit&& visit) {
         start = end + 1;
     }
 }
+
+// One line on stderr for the lines of a text file that were left out: the
+// first of them, what was wrong with it and how many more there were, e.g.
+// "dentist: FILE line 3 ('nan nan') is left out: WHY (and 2 more lines)".
+void sayLinesLeftOut(const std::string& file, int firstLine, std::string_view firstText,
+                     std::string_view why, std::size_t lines);
 
 // A hex digit's value, either case; -1 for any other character.
 constexpr int hexDigitValue(char c) {

@@ -1,6 +1,8 @@
 #include "core/TextureCache.h"
 
 #include <cstdint>
+#include <cstdio>
+#include <system_error>
 
 #include "core/PictureFile.h"
 
@@ -77,9 +79,11 @@ void TextureCache::removeAll() {
     }
 }
 
-void TextureCache::setImageLoader(std::unique_ptr<ImageLoader> loader) {
+void TextureCache::setImageLoader(std::unique_ptr<ImageLoader> loader,
+                                  std::unique_ptr<PictureFill> fill) {
     removeAll();
     loader_ = loader ? std::move(loader) : std::make_unique<HeadlessImageLoader>();
+    fill_ = std::move(fill);
 }
 
 void TextureCache::make(Texture& texture) {
@@ -90,32 +94,35 @@ void TextureCache::make(Texture& texture) {
             texture.handle = loader_->load(*file);
             return;
         }
+        sayUnusable(*file, "it is not a whole PNG or JPEG of at most 8192 pixels a side");
+    } else if (auto path = catalog_.pathUnderRoot(texture.name)) {
+        std::error_code error;
+        if (std::filesystem::exists(std::filesystem::symlink_status(*path, error)))
+            sayUnusable(*path, "it is not a regular file");
     }
     if (auto size = catalog_.lookup(texture.name)) {
         texture.kind = Texture::Placeholder;
         texture.size = *size;
-        paintLook(texture);
+        paintPlaceholder(texture);
         return;
     }
     texture.kind = Texture::Missing;
     texture.size = Size();
 }
 
-const LookBook& TextureCache::looks() {
-    if (!looks_) {
-        looks_ = std::make_unique<LookBook>();
-        looks_->loadDirectory(catalog_.assetRoot() / "looks");
-    }
-    return *looks_;
+void TextureCache::paintPlaceholder(Texture& texture) {
+    if (!fill_ || !loader_->takesPixels()) return;
+    const RgbaImage image = fill_->paint(texture.name, texture.size, loader_->pixelsPerPoint());
+    if (!image.empty()) texture.handle = loader_->loadPixels(image);
 }
 
-void TextureCache::paintLook(Texture& texture) {
-    if (!loader_->takesPixels()) return;
-    const Look* look = looks().find(texture.name);
-    if (!look || look->shape == kNamedPanelShape) return;
-    const RgbaImage image = eng::paintLook(*look, texture.name, texture.size,
-                                           loader_->pixelsPerPoint(), loader_->lookText());
-    texture.handle = loader_->loadPixels(image);
+// A picture file that is there but cannot be drawn gives way to the picture's
+// stand-in, as a missing one does; the developer hears of it once a file.
+void TextureCache::sayUnusable(const std::filesystem::path& file, const char* why) {
+    if (!unusableFiles_.insert(file.string()).second) return;
+    std::fprintf(stderr,
+                 "dentist: the picture file %s cannot be used (%s); its stand-in is drawn\n",
+                 file.c_str(), why);
 }
 
 void TextureCache::releaseHandle(Texture& texture) {

@@ -1,9 +1,9 @@
 // Textures by picture name, made on first use: the real image file when the
 // asset root has one, otherwise a placeholder of the catalog size, otherwise a
 // Missing texture of size zero (the sprite shows nothing) and the miss is
-// counted so tests can demand none. A placeholder whose name has a stand-in
-// look (assets/looks/) is painted as that look when the loader can take
-// pixels; without one it stays a tinted panel.
+// counted so tests can demand none. A placeholder is painted by the picture
+// fill the game installed, when the loader turns pixels into handles; what
+// the fill leaves empty stays a tinted panel.
 //
 // Sprites keep plain `const Texture*`, so a Texture lives as long as its cache:
 // removeAll() only releases the renderer handles and marks every texture to be
@@ -16,13 +16,15 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/AssetCatalog.h"
-#include "core/LookPainter.h"
 #include "core/Math.h"
+#include "core/PictureFill.h"
+#include "core/RgbaImage.h"
 
 namespace eng {
 
@@ -51,14 +53,12 @@ class ImageLoader {
     // Gives back a non-null handle that load() or loadPixels() returned.
     virtual void release(void* handle) = 0;
 
-    // Painted stand-ins: a renderer handle from RGBA rows (top row first).
-    // Loaders that make no handles (headless) take none, and nothing is
-    // painted for them.
+    // Pictures made of pixels: a renderer handle from RGBA rows (top row
+    // first). Loaders that make no handles (headless) take none, and nothing
+    // is painted for them.
     virtual bool takesPixels() const { return false; }
     virtual void* loadPixels(const RgbaImage& /*image*/) { return nullptr; }
-    // Fonts for the looks' captions and symbols; may be null.
-    virtual LookText* lookText() { return nullptr; }
-    // Pixels a design point the painted looks get.
+    // Pixels a design point the painted pictures get.
     virtual float pixelsPerPoint() const { return 1; }
 };
 
@@ -94,8 +94,11 @@ class TextureCache {
     void removeAll();
     // Swaps the loader (the renderer's, once a host has one): handles of the
     // old loader are released and every texture is made again on its next
-    // get(). A null loader puts the headless loader back.
-    void setImageLoader(std::unique_ptr<ImageLoader> loader);
+    // get(). A null loader puts the headless loader back. `fill` paints the
+    // placeholders for this loader (its fonts are the renderer's), so a new
+    // loader comes with its own fill or none.
+    void setImageLoader(std::unique_ptr<ImageLoader> loader,
+                        std::unique_ptr<PictureFill> fill = {});
 
     std::size_t textureCount() const { return textures_.size(); }
     // Every get() that found neither a file nor a catalog entry.
@@ -113,20 +116,20 @@ class TextureCache {
     };
 
     void make(Texture& texture);
-    void paintLook(Texture& texture);
-    // The looks under the asset root's "looks" folder, read on first use.
-    const LookBook& looks();
+    void paintPlaceholder(Texture& texture);
     void releaseHandle(Texture& texture);
     void noteMiss(Entry& entry);
+    void sayUnusable(const std::filesystem::path& file, const char* why);
 
     const AssetCatalog& catalog_;
     std::unique_ptr<ImageLoader> loader_;
-    std::unique_ptr<LookBook> looks_;  // read on the first look painted
+    std::unique_ptr<PictureFill> fill_;
     std::map<std::string, Entry, std::less<>> textures_;
     int lastId_ = 0;
     std::size_t missingCount_ = 0;
     std::vector<std::string> missingNames_;
     MissObserver missObserver_;
+    std::set<std::string> unusableFiles_;  // already said
 };
 
 }  // namespace eng

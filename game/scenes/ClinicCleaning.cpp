@@ -27,7 +27,10 @@ namespace {
 
 const TreatmentTable& clinicTable() {
     static const TreatmentTable table{
-        "ClinicCleaning", &coinPanal_ClinicCleaning, {}, {}, std::nullopt, false, {"cheer.mp3"},
+        .className = "ClinicCleaning",
+        .panelSlot = &coinPanal_ClinicCleaning,
+        .endSounds = {"cheer.mp3"},
+        .praise = Appreciation,
     };
     return table;
 }
@@ -48,8 +51,8 @@ ClinicCleaning::ClinicCleaning() : TreatmentScene(clinicTable()) {
     buildTools();
     buildRinse();
     buildPanels();
-    after(0, "setTouchRegister", &ClinicCleaning::setTouchRegister);
-    after(1.0f, "ToolCome", &ClinicCleaning::ToolCome);
+    after(0, &ClinicCleaning::setTouchRegister);
+    after(1.0f, &ClinicCleaning::ToolCome);
 }
 
 // A scene left with a tool in the hand takes its looping sound with it.
@@ -150,8 +153,8 @@ void ClinicCleaning::setTouchRegister(float) {
 }
 
 void ClinicCleaning::slideIn(Sprite* tool, Vec2 to, float arriveAfter) {
-    tool->runAction(
-        act::seq(slide(to), act::delay(arriveAfter), act::call([tool] { tool->setTag(1); })));
+    tool->runAction(act::seq(slide(to), act::delay(arriveAfter),
+                             act::call([tool] { tool->setTag(kArrived); })));
 }
 
 void ClinicCleaning::slideProgressIn() {
@@ -159,43 +162,86 @@ void ClinicCleaning::slideProgressIn() {
     progressBar->runAction(slide(kProgressHome));
 }
 
+// The tools of steps 3 to 8, in the order they come.
+std::span<const ClinicCleaning::Tool> ClinicCleaning::tools() {
+    static const Tool kTools[] = {
+        {.step = 3,
+         .sprite = &ClinicCleaning::mop,
+         .arrival = kMopHome,
+         .arriveAfter = 0.1f,
+         .hint = {{650, 100}, kFloorStainPlaces[1]},
+         .loopingSound = "towel.mp3",
+         .loop = &ClinicCleaning::mopEffectId,
+         .drag = &ClinicCleaning::dragMop,
+         .home = kMopHome},
+        {.step = 4,
+         .sprite = &ClinicCleaning::wallCleaner,
+         .arrival = kWallCleanerArrival,
+         .arriveAfter = 0.1f,
+         .hint = {{612, 125}, kWallStainPlaces[1]},
+         .loopingSound = "towel.mp3",
+         .loop = &ClinicCleaning::wallEffectId,
+         .drag = &ClinicCleaning::dragWallCleaner,
+         .home = kWallCleanerHome},
+        {.step = 5,
+         .sprite = &ClinicCleaning::sponge,
+         .arrival = kSpongeArrival,
+         .arriveAfter = 0.1f,
+         .withProgress = true,
+         .hint = {{640, 45}, kChairHint},
+         .loopingSound = "soap.mp3",
+         .soundBeforePickUp = true,
+         .loop = &ClinicCleaning::spongeEffectId,
+         .drag = &ClinicCleaning::dragSponge,
+         .home = kRinseToolHome},
+        {.step = 6,
+         .sprite = &ClinicCleaning::shower,
+         .arrival = kSpongeArrival,
+         .withProgress = true,
+         .hint = {{708, 57}, kChairHint},
+         .loopingSound = "shower.mp3",
+         .soundBeforePickUp = true,
+         .loop = &ClinicCleaning::showerEffectId,
+         .drag = &ClinicCleaning::dragShower,
+         .home = kRinseToolHome,
+         .letGo = &ClinicCleaning::stopSpray},
+        {.step = 7,
+         .sprite = &ClinicCleaning::towel,
+         .arrival = kTowelHome,
+         .withProgress = true,
+         .hint = {kTowelHome, kChairHint},
+         .loopingSound = "towel.mp3",
+         .soundBeforePickUp = true,
+         .loop = &ClinicCleaning::towelEffectId,
+         .drag = &ClinicCleaning::dragTowel,
+         .home = kRinseToolHome},
+        {.step = 8,
+         .sprite = &ClinicCleaning::needle,
+         .arrival = kTowelHome,
+         .hint = {kTowelHome, kChairHint},
+         .drag = &ClinicCleaning::dragNeedle,
+         .home = kTowelHome},
+    };
+    return kTools;
+}
+
+const ClinicCleaning::Tool* ClinicCleaning::toolFor(int step) {
+    for (const Tool& row : tools())
+        if (row.step == step) return &row;
+    return nullptr;
+}
+
 void ClinicCleaning::ToolCome(float) {
     playSound("panel_come.mp3");
-    switch (cleanStep) {
-        case 1:
-            setHint({127, 637}, {127, 146});
-            dustbinBack->runAction(slide(kDustbinHome));
-            dustbinFront->runAction(slide(kDustbinHome));
-            break;
-        case 3:
-            setHint({650, 100}, kFloorStainPlaces[1]);
-            slideIn(mop, kMopHome, 0.1f);
-            break;
-        case 4:
-            setHint({612, 125}, kWallStainPlaces[1]);
-            slideIn(wallCleaner, kWallCleanerArrival, 0.1f);
-            break;
-        case 5:
-            setHint({640, 45}, kChairHint);
-            slideProgressIn();
-            slideIn(sponge, kSpongeArrival, 0.1f);
-            break;
-        case 6:
-            setHint({708, 57}, kChairHint);
-            slideProgressIn();
-            slideIn(shower, kSpongeArrival, 0);
-            break;
-        case 7:
-            setHint({625, 125}, kChairHint);
-            slideProgressIn();
-            slideIn(towel, kTowelHome, 0);
-            break;
-        case 8:
-            setHint({625, 125}, kChairHint);
-            slideIn(needle, kTowelHome, 0);
-            break;
-        default:
-            break;
+    if (cleanStep == 1) {
+        // The fingertip starts on the paper piece at the left wall.
+        setHint({89, 638}, {127, 146});
+        dustbinBack->runAction(slide(kDustbinHome));
+        dustbinFront->runAction(slide(kDustbinHome));
+    } else if (const Tool* row = toolFor(cleanStep)) {
+        setHint(row->hint);
+        if (row->withProgress) slideProgressIn();
+        slideIn(this->*row->sprite, row->arrival, row->arriveAfter);
     }
     callhandpointerAfter(0.6f);
 }
@@ -212,50 +258,29 @@ ActionPtr ClinicCleaning::handHintCycle() {
 
 void ClinicCleaning::touchBegan() {
     if (!touchesOn) return;
-    switch (cleanStep) {
-        case 1:
-            takeGarbage();
-            break;
-        case 2:
-            takeToolThumb();
-            break;
-        case 3:
-            if (takeable(mop)) takeMop();
-            break;
-        case 4:
-            if (takeable(wallCleaner)) takeWallCleaner();
-            break;
-        case 5:
-            if (takeable(sponge)) takeSponge();
-            break;
-        case 6:
-            if (takeable(shower)) takeShower();
-            break;
-        case 7:
-            if (takeable(towel)) takeTowel();
-            break;
-        case 8:
-            if (takeable(needle)) takeNeedle();
-            break;
-        case 9:
-            chooseChair();
-            break;
-        default:
-            break;
+    if (cleanStep == 1) {
+        takeGarbage();
+    } else if (cleanStep == 2) {
+        takeToolThumb();
+    } else if (cleanStep == 9) {
+        chooseChair();
+    } else if (const Tool* row = toolFor(cleanStep)) {
+        if (takeable(this->*row->sprite)) takeTool(*row);
     }
 }
 
+namespace {
+bool inHand(const Sprite* thing) {
+    return thing->opacity() == kInHand;
+}
+}  // namespace
+
 void ClinicCleaning::touchMoved() {
     if (!touchesOn) return;
-    const auto held = [](const Sprite* thing) { return thing->opacity() == 254; };
-    if (pickedGarbage != 0 && held(garbage[pickedGarbage - 1])) dragGarbage();
-    if (pickedTool != 0 && held(toolThumbs[pickedTool - 1])) dragToolThumb();
-    if (held(mop)) dragMop();
-    if (held(wallCleaner)) dragWallCleaner();
-    if (held(sponge)) dragSponge();
-    if (held(shower)) dragShower();
-    if (held(towel)) dragTowel();
-    if (held(needle)) dragNeedle();
+    if (pickedGarbage != 0 && inHand(garbage[pickedGarbage - 1])) dragGarbage();
+    if (pickedTool != 0 && inHand(toolThumbs[pickedTool - 1])) dragToolThumb();
+    for (const Tool& row : tools())
+        if (inHand(this->*row.sprite)) (this->*row.drag)();
 }
 
 void ClinicCleaning::touchEnded() {
@@ -266,16 +291,36 @@ void ClinicCleaning::touchEnded() {
 
 void ClinicCleaning::take(Sprite* thing) {
     stopHand();
-    thing->setOpacity(254);
+    thing->setOpacity(kInHand);
 }
 
 bool ClinicCleaning::takeable(const Sprite* tool) const {
-    return tool->opacity() == 255 && tool->tag() == 1 && touched(tool);
+    return tool->opacity() == kFree && tool->tag() == kArrived && touched(tool);
+}
+
+void ClinicCleaning::takeTool(const Tool& row) {
+    take(this->*row.sprite);
+    if (row.soundBeforePickUp) this->*row.loop = startLoop(row.loopingSound);
+    playSound("item_pick_up.mp3");
+    if (row.loopingSound && !row.soundBeforePickUp) this->*row.loop = startLoop(row.loopingSound);
+}
+
+// The topmost free thing under the finger is taken; its number from 1, or 0.
+int ClinicCleaning::takeTopmost(std::span<Sprite* const> things) {
+    for (int i = static_cast<int>(things.size()) - 1; i >= 0; --i) {
+        Sprite* thing = things[i];
+        if (thing->opacity() != kFree || !touched(thing)) continue;
+        thing->stopAllActions();
+        take(thing);
+        playSound("item_pick_up.mp3");
+        return i + 1;
+    }
+    return 0;
 }
 
 void ClinicCleaning::burstAt(Vec2 at) {
     addParticle("ToolApplyParticle.plist", this, at, 10);
-    Appreciation();
+    appreciate_sound(0);
 }
 
 // ---------------------------------------------------------------------------
@@ -283,15 +328,7 @@ void ClinicCleaning::burstAt(Vec2 at) {
 // taken; it drops the moment it touches the bin's mouth.
 
 void ClinicCleaning::takeGarbage() {
-    for (int i = 9; i >= 0; --i) {
-        Sprite* piece = garbage[i];
-        if (piece->opacity() != 255 || !touched(piece)) continue;
-        piece->stopAllActions();
-        take(piece);
-        pickedGarbage = i + 1;
-        playSound("item_pick_up.mp3");
-        return;
-    }
+    if (const int n = takeTopmost(garbage)) pickedGarbage = n;
 }
 
 void ClinicCleaning::dragGarbage() {
@@ -305,7 +342,7 @@ void ClinicCleaning::dragGarbage() {
     piece->runAction(act::spawn(act::rotateBy(1.0f, 360), act::jumpTo(1.0f, dp(87, 100), 100, 2),
                                 act::scaleTo(1.0f, 0)));
     burstAt(dp(kBinMouth));
-    piece->setOpacity(253);
+    piece->setOpacity(kFinished);
     ++garbageCount;
 }
 
@@ -327,15 +364,7 @@ void ClinicCleaning::finishGarbage() {
 // Step 2: the four tools back into the wall cabinet.
 
 void ClinicCleaning::takeToolThumb() {
-    for (int i = 3; i >= 0; --i) {
-        Sprite* thumb = toolThumbs[i];
-        if (thumb->opacity() != 255 || !touched(thumb)) continue;
-        thumb->stopAllActions();
-        take(thumb);
-        pickedTool = i + 1;
-        playSound("item_pick_up.mp3");
-        return;
-    }
+    if (const int n = takeTopmost(toolThumbs)) pickedTool = n;
 }
 
 void ClinicCleaning::dragToolThumb() {
@@ -350,11 +379,11 @@ void ClinicCleaning::dragToolThumb() {
                                          act::call([this] { burstAt(dp(kCabinetMouth)); })),
                                 act::jumpBy(1.0f, {0, 0}, 100, 2)));
     cabinetTools[i]->runAction(act::seq(act::delay(1.0f), act::show()));
-    thumb->setOpacity(253);
+    thumb->setOpacity(kFinished);
     ++toolCount;
     if (toolCount != 4) return;
     cleanStep = 3;
-    after(2.0f, "ToolCome", &ClinicCleaning::ToolCome);
+    after(2.0f, &ClinicCleaning::ToolCome);
 }
 
 // ---------------------------------------------------------------------------
@@ -376,40 +405,22 @@ bool ClinicCleaning::rubStains(std::array<Sprite*, 3>& stains, int& count) {
     return false;
 }
 
-void ClinicCleaning::takeMop() {
-    take(mop);
-    playSound("item_pick_up.mp3");
-    mopEffectId = startLoop("towel.mp3");
-}
-
 void ClinicCleaning::dragMop() {
     mop->setPosition(touchPoint);
-    probe->setPosition(kit::probeAt(touchPoint, -70, -201));
+    probe->setPosition(kit::probeAt(touchPoint, kMopTip));
     if (!rubStains(floorStains, floorCount)) return;
-    stopLoop(mopEffectId);
-    cleanStep = 4;
+    finishTool(mop, mopEffectId, 4);
     floorCount = 4;
-    mop->setOpacity(253);
     mop->runAction(act::moveTo(1.0f, dp(kMopAway)));
-    after(2.0f, "ToolCome", &ClinicCleaning::ToolCome);
-}
-
-void ClinicCleaning::takeWallCleaner() {
-    take(wallCleaner);
-    playSound("item_pick_up.mp3");
-    wallEffectId = startLoop("towel.mp3");
 }
 
 void ClinicCleaning::dragWallCleaner() {
     wallCleaner->setPosition(touchPoint);
-    probe->setPosition(kit::probeAt(touchPoint, -53, 95));
+    probe->setPosition(kit::probeAt(touchPoint, kWallCleanerTip));
     if (!rubStains(wallStains, wallCount)) return;
-    stopLoop(wallEffectId);
-    cleanStep = 5;
+    finishTool(wallCleaner, wallEffectId, 5);
     wallCount = 5;
-    wallCleaner->setOpacity(253);
     wallCleaner->runAction(act::moveTo(1.0f, dp(1500, 127)));
-    after(2.0f, "ToolCome", &ClinicCleaning::ToolCome);
 }
 
 // ---------------------------------------------------------------------------
@@ -421,43 +432,28 @@ void ClinicCleaning::flyHome(Sprite* thing, Vec2 home) {
     playSound("tool_back_to_place.mp3");
     // On the way home the thing is neither in the hand nor free: a finger
     // landing on it during the flight neither takes nor drags it.
-    thing->setOpacity(252);
+    thing->setOpacity(kFlyingHome);
     thing->runAction(act::seq(act::moveTo(0.34f, home), act::delay(0.2f),
-                              act::call([thing] { thing->setOpacity(255); })));
+                              act::call([thing] { thing->setOpacity(kFree); })));
+}
+
+void ClinicCleaning::letGoPicked(std::span<Sprite* const> things, std::span<const Vec2> homes,
+                                 int& picked) {
+    if (picked == 0 || !inHand(things[picked - 1])) return;
+    flyHome(things[picked - 1], dp(homes[picked - 1]));
+    picked = 0;
 }
 
 void ClinicCleaning::releaseAll() {
-    const auto held = [](const Sprite* thing) { return thing->opacity() == 254; };
-    if (pickedGarbage != 0 && held(garbage[pickedGarbage - 1])) {
-        flyHome(garbage[pickedGarbage - 1], dp(kGarbageHomes[pickedGarbage - 1]));
-        pickedGarbage = 0;
+    letGoPicked(garbage, kGarbageHomes, pickedGarbage);
+    letGoPicked(toolThumbs, kToolThumbHomes, pickedTool);
+    for (const Tool& row : tools()) {
+        Sprite* tool = this->*row.sprite;
+        if (!inHand(tool)) continue;
+        if (row.letGo) (this->*row.letGo)();
+        if (row.loop) stopLoop(this->*row.loop);
+        flyHome(tool, dp(row.home));
     }
-    if (pickedTool != 0 && held(toolThumbs[pickedTool - 1])) {
-        flyHome(toolThumbs[pickedTool - 1], dp(kToolThumbHomes[pickedTool - 1]));
-        pickedTool = 0;
-    }
-    if (held(mop)) {
-        stopLoop(mopEffectId);
-        flyHome(mop, dp(kMopHome));
-    }
-    if (held(wallCleaner)) {
-        stopLoop(wallEffectId);
-        flyHome(wallCleaner, dp(kWallCleanerHome));
-    }
-    if (held(sponge)) {
-        stopLoop(spongeEffectId);
-        flyHome(sponge, dp(kRinseToolHome));
-    }
-    if (held(shower)) {
-        waterSpray->setPosition({10000, 10000});
-        stopLoop(showerEffectId);
-        flyHome(shower, dp(kRinseToolHome));
-    }
-    if (held(towel)) {
-        stopLoop(towelEffectId);
-        flyHome(towel, dp(kRinseToolHome));
-    }
-    if (held(needle)) flyHome(needle, dp(kTowelHome));
 }
 
 // ---------------------------------------------------------------------------

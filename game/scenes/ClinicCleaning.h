@@ -4,9 +4,8 @@
 // the wall, the sponge, the shower and the towel over the chair, the needle
 // over its three cuts, and last a new chair design.
 //
-// Things carry their state in their opacity: 255 free, 254 in the hand, 253
-// finished, 252 on the way home after a release, 250 the retired needle.
-// A tool's node tag is 1 once it has slid in.
+// Things carry their state in their opacity, and a tool's node tag says it has
+// slid in (the markers are named in ClinicCleaning_places.h).
 #pragma once
 
 #include <array>
@@ -17,6 +16,7 @@
 #include "core/ProgressTimer.h"
 #include "core/Scene.h"
 #include "core/Sprite.h"
+#include "shell/Hint.h"
 #include "shell/TreatmentScene.h"
 
 class ClinicCleaning : public TreatmentScene {
@@ -86,16 +86,43 @@ class ClinicCleaning : public TreatmentScene {
     void buildRinse();
     void buildPanels();
 
+    // A tool of steps 3 to 8: the step it comes for, where it slides in
+    // (and the progress bar with it) and what the hint shows then; the sound
+    // that loops while it is held (the rinse tools start it before the pick-up
+    // sound); what each move does with it; and where it flies when let go,
+    // and what else stops then.
+    struct Tool {
+        int step;
+        eng::Sprite* ClinicCleaning::*sprite;
+        eng::Vec2 arrival;
+        float arriveAfter = 0;
+        bool withProgress = false;
+        Hint hint;
+        const char* loopingSound = nullptr;
+        bool soundBeforePickUp = false;
+        unsigned ClinicCleaning::*loop = nullptr;
+        void (ClinicCleaning::*drag)();
+        eng::Vec2 home;
+        void (ClinicCleaning::*letGo)() = nullptr;
+    };
+    static std::span<const Tool> tools();
+    static const Tool* toolFor(int step);
+
     // A burst of the tool's sparkles at a point, with praise.
     void burstAt(eng::Vec2 at);
-    // Taking a thing: the hand stops and the thing's marker becomes 254.
+    // Taking a thing: the hand stops and the thing is in the hand.
     void take(eng::Sprite* thing);
     bool takeable(const eng::Sprite* tool) const;
+    int takeTopmost(std::span<eng::Sprite* const> things);
+    void takeTool(const Tool& row);
     // Slides a tool in, and marks it arrived `arriveAfter` seconds after.
     void slideIn(eng::Sprite* tool, eng::Vec2 to, float arriveAfter);
     void slideProgressIn();
     void progressLeaves();
     void washOff(std::span<eng::Sprite* const> spots, float percentEach);
+    // A tool whose step is done: its sound stops and the next step's tool
+    // comes 2 s later.
+    void finishTool(eng::Sprite* tool, unsigned& loop, int nextStep);
     void finishRinse(eng::Sprite* tool, unsigned& loop, eng::Vec2 passBy, int nextStep);
 
     // Step 1: garbage into the bin.
@@ -106,22 +133,17 @@ class ClinicCleaning : public TreatmentScene {
     void takeToolThumb();
     void dragToolThumb();
     // Steps 3 and 4: the mop and the wall cleaner over their stains.
-    void takeMop();
     void dragMop();
-    void takeWallCleaner();
     void dragWallCleaner();
     bool rubStains(std::array<eng::Sprite*, 3>& stains, int& count);
     // Step 5: soap on the chair.
-    void takeSponge();
     void dragSponge();
     // Step 6: the shower rinses the soap off.
-    void takeShower();
     void dragShower();
+    void stopSpray();
     // Step 7: the towel dries the water.
-    void takeTowel();
     void dragTowel();
     // Step 8: the needle sews the cuts.
-    void takeNeedle();
     void dragNeedle();
     void sewCut(int i);
     void chairCheck();
@@ -129,5 +151,8 @@ class ClinicCleaning : public TreatmentScene {
     void chooseChair();
 
     void releaseAll();
+    // A garbage piece or a tool thumb let go flies home.
+    void letGoPicked(std::span<eng::Sprite* const> things, std::span<const eng::Vec2> homes,
+                     int& picked);
     void flyHome(eng::Sprite* thing, eng::Vec2 home);
 };

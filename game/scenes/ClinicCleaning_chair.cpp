@@ -28,15 +28,19 @@ void addProgress(ProgressTimer& bar, float percent) {
 
 }  // namespace
 
+void ClinicCleaning::finishTool(Sprite* tool, unsigned& loop, int nextStep) {
+    tool->setOpacity(kFinished);
+    cleanStep = nextStep;
+    stopLoop(loop);
+    after(2.0f, &ClinicCleaning::ToolCome);
+}
+
 // A rinse step is done at a full bar: its tool passes its home on the way
 // out, the bar leaves, and the next tool comes 2 s later.
 void ClinicCleaning::finishRinse(Sprite* tool, unsigned& loop, Vec2 passBy, int nextStep) {
-    tool->setOpacity(253);
-    cleanStep = nextStep;
-    stopLoop(loop);
     progressLeaves();
     tool->runAction(act::seq(act::moveTo(0.34f, dp(passBy)), act::moveTo(0.5f, dp(kToolsAway))));
-    after(2.0f, "ToolCome", &ClinicCleaning::ToolCome);
+    finishTool(tool, loop, nextStep);
 }
 
 // The bar and its frame go back behind the left edge, and the bar is empty
@@ -50,12 +54,6 @@ void ClinicCleaning::progressLeaves() {
 // ---------------------------------------------------------------------------
 // Step 5: each bubble takes ten rubs (0, 25, … 250); forty bubbles fill the
 // bar by a quarter point a rub, to exactly 100.
-
-void ClinicCleaning::takeSponge() {
-    take(sponge);
-    spongeEffectId = startLoop("soap.mp3");
-    playSound("item_pick_up.mp3");
-}
 
 void ClinicCleaning::dragSponge() {
     sponge->setPosition(touchPoint);
@@ -94,33 +92,26 @@ void ClinicCleaning::washOff(std::span<Sprite* const> spots, float percentEach) 
 // Step 6: the spray washes each bubble off in ten passes; the water shows on
 // the chair as the soap goes.
 
-void ClinicCleaning::takeShower() {
-    take(shower);
-    showerEffectId = startLoop("shower.mp3");
-    playSound("item_pick_up.mp3");
-}
-
 void ClinicCleaning::dragShower() {
     shower->setPosition(touchPoint);
     waterSpray->setVisible(true);
-    waterSpray->setPosition(kit::probeAt(touchPoint, -91, 56));
+    waterSpray->setPosition(kit::probeAt(touchPoint, kSprayTip));
     probe->setPosition(waterSpray->position());
     washOff(bubbles, 0.25f);
     const auto wet = static_cast<uint8_t>(progressBar->percentage() * 255 / 100);
     for (Sprite* drop : drops) drop->setOpacity(wet);
     if (progressBar->percentage() != 100) return;
-    waterSpray->setPosition({10000, 10000});
+    stopSpray();
     finishRinse(shower, showerEffectId, kRinseToolHome, 7);
+}
+
+// The spray goes off screen when the shower is let go or its step is done.
+void ClinicCleaning::stopSpray() {
+    waterSpray->setPosition({10000, 10000});
 }
 
 // ---------------------------------------------------------------------------
 // Step 7: twenty drops, ten wipes each, half a point a wipe.
-
-void ClinicCleaning::takeTowel() {
-    take(towel);
-    towelEffectId = startLoop("towel.mp3");
-    playSound("item_pick_up.mp3");
-}
 
 void ClinicCleaning::dragTowel() {
     towel->setPosition(touchPoint);
@@ -134,20 +125,15 @@ void ClinicCleaning::dragTowel() {
 // Step 8: the needle's tip on a cut sews it along its path; the stitch shows
 // after 4 s, and the needle is free again at its home after its path.
 
-void ClinicCleaning::takeNeedle() {
-    take(needle);
-    playSound("item_pick_up.mp3");
-}
-
 void ClinicCleaning::dragNeedle() {
     needle->setPosition(touchPoint);
-    probe->setPosition(touchPoint + Vec2{-76, -77});
-    for (int i = 0; i < 3 && needle->opacity() == 254; ++i)
+    probe->setPosition(touchPoint + kNeedleTip);
+    for (int i = 0; i < 3 && needle->opacity() == kInHand; ++i)
         if (kit::boxesMeet(*probe, *cuts[i]) && !stitches[i]->isVisible()) sewCut(i);
 }
 
 void ClinicCleaning::sewCut(int i) {
-    needle->setOpacity(253);
+    needle->setOpacity(kFinished);
     // The chairs come once, 5.5 s after the last cut begins: by then every
     // stitch shows and the needle is done with its path. A check any earlier
     // would find the last stitch shown while the needle still sews, and the
@@ -156,10 +142,10 @@ void ClinicCleaning::sewCut(int i) {
     std::vector<ActionPtr> sewing;
     for (Vec2 p : kSewingPaths[i]) sewing.push_back(act::moveTo(0.5f, dp(p)));
     sewing.push_back(act::moveTo(0.34f, dp(kTowelHome)));
-    // Free again without passing through 254 on the way, which would hand
+    // Free again without passing through kInHand on the way, which would hand
     // the needle to a finger still on the screen.
     sewing.push_back(act::delay(0.1f));
-    sewing.push_back(act::call([this] { needle->setOpacity(255); }));
+    sewing.push_back(act::call([this] { needle->setOpacity(kFree); }));
     needle->runAction(std::make_unique<Sequence>(std::move(sewing)));
     stitches[i]->runAction(act::seq(act::delay(4.0f), act::show()));
     const Vec2 at = stitches[i]->position();
@@ -170,8 +156,8 @@ void ClinicCleaning::sewCut(int i) {
 void ClinicCleaning::chairCheck() {
     for (const Sprite* stitch : stitches)
         if (!stitch->isVisible()) return;
-    if (sidePanel->opacity() != 255) return;
-    sidePanel->setOpacity(254);
+    if (sidePanel->opacity() != kFree) return;
+    sidePanel->setOpacity(kInHand);
     sidePanel->runAction(act::seq(act::delay(0.5f), act::moveTo(0.5f, dp(kSidePanelIn))));
     for (Sprite* thumb : chairThumbs)
         thumb->runAction(act::seq(act::delay(0.5f), act::scaleTo(0.5f, 0.8f * design::scale())));
@@ -179,7 +165,7 @@ void ClinicCleaning::chairCheck() {
     // Whatever the needle is doing (a flight home after a last take), it
     // leaves for good.
     needle->stopAllActions();
-    needle->setOpacity(250);
+    needle->setOpacity(kNeedleRetired);
     needle->runAction(act::moveTo(0.5f, dp(1500, 250)));
 }
 
@@ -191,13 +177,13 @@ void ClinicCleaning::chooseChair() {
         if (!touched(chairThumbs[a - 1])) continue;
         panel()->Enter_Next_Btn();
         addParticle("ToolApplyParticle.plist", this, chair->position(), 0);
-        Appreciation();
+        appreciate_sound(0);
         chair->setPicture(kit::numbered("chair_%d.png", a));
         cleanStep = 1000;
         // The probe's tag guards the end: it is celebrated once.
-        if (probe->tag() != 1) {
-            probe->setTag(1);
-            after(0.1f, "end_particle", &ClinicCleaning::end_particle);
+        if (probe->tag() != kEndCelebrated) {
+            probe->setTag(kEndCelebrated);
+            after(0.1f, &ClinicCleaning::end_particle);
         }
         return;
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "core/Math.h"
@@ -11,6 +12,17 @@
 namespace ClinicCleaning_places {
 
 using eng::Vec2;
+
+// Things carry their state in their opacity, values that look alike on
+// screen.
+constexpr uint8_t kFree = 255;
+constexpr uint8_t kInHand = 254;
+constexpr uint8_t kFinished = 253;  // binned, put away, or its step done
+constexpr uint8_t kFlyingHome = 252;
+constexpr uint8_t kNeedleRetired = 250;
+// A tool's node tag once it has slid in; the probe's once the end is on its way.
+constexpr int kArrived = 1;
+constexpr int kEndCelebrated = 1;
 
 constexpr std::array<Vec2, 10> kGarbageHomes{{{662, 222},
                                               {542, 90},
@@ -101,5 +113,13 @@ inline const std::array<std::vector<Vec2>, 3> kSewingPaths{{
      {430, 859},
      {417, 856}},
 }};
+
+// The tips of the dragged tools, from the finger, each axis scaled by its
+// own factor.
+constexpr Vec2 kMopTip{-70, -201};
+constexpr Vec2 kWallCleanerTip{-53, 95};
+constexpr Vec2 kSprayTip{-91, 56};
+// The needle's tip, in window units.
+constexpr Vec2 kNeedleTip{-76, -77};
 
 }  // namespace ClinicCleaning_places

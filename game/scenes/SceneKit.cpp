@@ -24,6 +24,10 @@ Vec2 dp(float x, float y, float dxWindow, float dyWindow) {
     return design::point(x, y, dxWindow, dyWindow);
 }
 
+Vec2 dp(const Place& place) {
+    return design::point(place.at.x, place.at.y, place.windowOffset.x, place.windowOffset.y);
+}
+
 int patient() {
     return charactermanage >= 1 && charactermanage <= 4 ? charactermanage : 1;
 }
@@ -45,17 +49,20 @@ Sprite* addSprite(Node& parent, const std::string& picture, Vec2 at, float scale
     return s;
 }
 
-PatientFace addPatientFace(Node& layer, const PatientFacePlaces& at,
+PatientFace addPatientFace(Node& layer, const FacePlaces& at,
                            const std::function<void()>& underHair) {
     PatientFace face;
     face.eyeWhites =
-        addSprite(layer, patientPicture("ch_%d_brushing_Eye-White-Party.png"), at.eyeWhites);
-    face.eyeballs = addSprite(layer, patientPicture("ch_%d_brushing_Eye-Ball.png"), at.eyeballs);
-    face.body = addSprite(layer, patientPicture("ch_%d_brushing_Character.png"), at.body);
-    face.eyebrows = addSprite(layer, patientPicture("ch_%d_brushing_Eye-Brow.png"), at.eyebrows);
-    if (at.lips) face.lips = addSprite(layer, patientPicture("ch_%d_brushing_Lips.png"), *at.lips);
+        addSprite(layer, patientPicture("ch_%d_brushing_Eye-White-Party.png"), dp(at.eyeWhites));
+    face.eyeballs =
+        addSprite(layer, patientPicture("ch_%d_brushing_Eye-Ball.png"), dp(at.eyeballs));
+    face.body = addSprite(layer, patientPicture("ch_%d_brushing_Character.png"), dp(at.body));
+    face.eyebrows =
+        addSprite(layer, patientPicture("ch_%d_brushing_Eye-Brow.png"), dp(at.eyebrows));
+    if (at.lips)
+        face.lips = addSprite(layer, patientPicture("ch_%d_brushing_Lips.png"), dp(*at.lips));
     if (underHair) underHair();
-    face.hair = addSprite(layer, patientPicture("ch_%d_brushing_Hair.png"), at.hair);
+    face.hair = addSprite(layer, patientPicture("ch_%d_brushing_Hair.png"), dp(at.hair));
     return face;
 }
 
@@ -131,8 +138,8 @@ void spinForever(Node& ring) {
     ring.runAction(act::repeatForever(act::rotateBy(2.0f, 720)));
 }
 
-Vec2 probeAt(Vec2 touch, float dx, float dy) {
-    return touch + Vec2{dx * design::xFactor(), dy * design::yFactor()};
+Vec2 probeAt(Vec2 touch, Vec2 tip) {
+    return touch + Vec2{tip.x * design::xFactor(), tip.y * design::yFactor()};
 }
 
 bool boxHoldsAny(const Node& node, std::initializer_list<Vec2> designPoints) {

@@ -13,6 +13,7 @@
 #include "core/Node.h"
 #include "core/ParticleSystem.h"
 #include "core/Sprite.h"
+#include "scenes/FacePlaces.h"
 
 namespace kit {
 
@@ -21,6 +22,7 @@ namespace kit {
 eng::Vec2 dp(float x, float y);
 eng::Vec2 dp(eng::Vec2 designPoint);
 eng::Vec2 dp(float x, float y, float dxWindow, float dyWindow);
+eng::Vec2 dp(const Place& place);
 
 // The chosen patient, 1 … 4; anything else shows patient 1.
 int patient();
@@ -41,15 +43,10 @@ struct PatientFace {
     eng::Sprite* lips = nullptr;
     eng::Sprite* hair = nullptr;
 };
-struct PatientFacePlaces {  // already mapped with dp()
-    eng::Vec2 eyeWhites, eyeballs, body, eyebrows;
-    std::optional<eng::Vec2> lips;
-    eng::Vec2 hair;
-};
 // The face's parts added in drawing order: eye whites, eyeballs, body (whose
 // eye holes show the eyes), brows, lips, and the hair last; `underHair` adds
 // what a scene draws between the lips and the hair.
-PatientFace addPatientFace(eng::Node& layer, const PatientFacePlaces& at,
+PatientFace addPatientFace(eng::Node& layer, const FacePlaces& at,
                            const std::function<void()>& underHair = {});
 
 // The same node, now hidden: `hidden(addSprite(...))`.
@@ -91,9 +88,9 @@ eng::ActionPtr rock(int times, float a, float b, float each);
 // Rings turn for ever: two full turns every two seconds.
 void spinForever(eng::Node& ring);
 
-// Tool on a string: the probe at the touch point plus a design offset, each
-// axis scaled by its own factor.
-eng::Vec2 probeAt(eng::Vec2 touch, float dx, float dy);
+// Tool on a string: the probe at the touch point plus the tool's tip, a
+// design offset with each axis scaled by its own factor.
+eng::Vec2 probeAt(eng::Vec2 touch, eng::Vec2 tip);
 bool boxHoldsAny(const eng::Node& node, std::initializer_list<eng::Vec2> designPoints);
 bool boxesMeet(const eng::Node& a, const eng::Node& b);
 

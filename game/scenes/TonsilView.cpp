@@ -28,11 +28,11 @@ namespace {
 
 const TreatmentTable& tonsilTable() {
     static const TreatmentTable table{
-        "TonsilView",
-        &coinPanal_TonsilView,
-        {"germs_out_1.mp3", "germs_out_2.mp3", "germs_out_3.mp3", "germs_out_4.mp3"},
-        {"newParticles_1_.plist", "newParticles_2_.plist"},
-        std::nullopt,
+        .className = "TonsilView",
+        .panelSlot = &coinPanal_TonsilView,
+        .randomSounds = {"germs_out_1.mp3", "germs_out_2.mp3", "germs_out_3.mp3",
+                         "germs_out_4.mp3"},
+        .burstFiles = {"newParticles_1_.plist", "newParticles_2_.plist"},
     };
     return table;
 }
@@ -82,7 +82,6 @@ constexpr std::array<Vec2, 2> kCreamOnBump{{{274.8f, 566.1f}, {639.6f, 564.3f}}}
 }  // namespace
 
 TonsilView::TonsilView() : TreatmentScene(tonsilTable()) {
-    tonsilState = 0;
     buildNormalView();
     buildZoomLayer();
     buildTools();
@@ -123,18 +122,15 @@ void TonsilView::buildNormalView() {
         addSprite(*this, patientPicture("mouth_char_eye_brow_left_%d.png"), dp(225.6f, 763.5f));
     rightEyebrow =
         addSprite(*this, patientPicture("mouth_char_eye_brow_right_%d.png"), dp(528.0f, 763.5f));
-    hair = addSprite(*this, patientPicture("mouth_char_hair_%d.png"),
-                     p == 4   ? dp(376.8f, 995.2f)
-                     : p == 3 ? dp(372.0f, 629.2f)
-                              : dp(373.2f, 891.5f),
-                     p == 3 ? 0.9f : 1.0f);
+    hair = addSprite(*this, patientPicture("mouth_char_hair_%d.png"), dp(kHairPlaces[p - 1]),
+                     kHairScales[p - 1]);
     table = addSprite(*this, "tonsil_table.png", dp(384, 58.6f));
     mouthInside = addSprite(*this, "mouth-back.png", dp(kMouthCentre));
     upperLip = addSprite(*this, patientPicture("char_%d_up_mouth.png"), dp(kMouthCentre));
     tongue = addSprite(*this, "toungh.png", dp(kMouthCentre));
     smallTonsils[0] = addSprite(*this, "tonsil_left.png", dp(246.0f, 419.2f));
     smallTonsils[1] = addSprite(*this, "tonsil_right.png", dp(513.6f, 422.8f));
-    tongueDirt = addSprite(*this, "Toungh-dirt.png", dp(392.4f, 358.8f));
+    tongueDirt = addSprite(*this, "Toungh-dirt.png", dp(kTongueDirtPlace));
     constexpr std::array<Vec2, 5> kSmallGermPlaces{
         {{223.2f, 457.0f}, {523.2f, 372.3f}, {438.0f, 506.6f}, {256.8f, 349.7f}, {345.6f, 504.8f}}};
     for (int i = 0; i < 5; ++i)
@@ -155,15 +151,16 @@ void TonsilView::buildZoomLayer() {
     zoomTongue = addSprite(z, "mouth_zoom_toungh.png", dp(kMouthCentre));
     redBumps[0] = addSprite(z, "Tonsils-bump-red-left.png", dp(kBumpPlaces[0]));
     redBumps[1] = addSprite(z, "Tonsils-bump-red-right.png", dp(kBumpPlaces[1]));
-    plierBackJaw = hidden(addSprite(z, "plier_close2.png", dp(376.8f, 96.5f, 20000, 0)));
-    bigTonsils[0] = addSprite(z, "mouth_zoom_tonsil_left1.png", dp(188.4f, 442.6f));
-    bigTonsils[1] = addSprite(z, "mouth_zoom_tonsil_right1.png", dp(579.6f, 442.6f));
+    plierBackJaw =
+        hidden(addSprite(z, "plier_close2.png", dp(kPlateHome.x, kPlateHome.y, 20000, 0)));
+    bigTonsils[0] = addSprite(z, "mouth_zoom_tonsil_left1.png", dp(kBigTonsilPlaces[0]));
+    bigTonsils[1] = addSprite(z, "mouth_zoom_tonsil_right1.png", dp(kBigTonsilPlaces[1]));
     for (int i = 0; i < 5; ++i)
         bigGerms[i] =
             addSprite(z, numbered("mouth_zoom_germ_%d.png", i + 1), dp(kBigGermPlaces[i]));
     zoomTeeth = addSprite(z, "mouth_zoom_teeth.png", dp(kMouthCentre));
-    bumpCreams[0] = addSprite(z, "cream_use_on_bump_1.png", dp(183.6f, 469.6f));
-    bumpCreams[1] = addSprite(z, "cream_use_on_bump_2.png", dp(580.8f, 469.6f));
+    bumpCreams[0] = addSprite(z, "cream_use_on_bump_1.png", dp(kBumpCreamPlaces[0]));
+    bumpCreams[1] = addSprite(z, "cream_use_on_bump_2.png", dp(kBumpCreamPlaces[1]));
     for (Sprite* c : bumpCreams) c->setOpacity(0);
 }
 
@@ -210,109 +207,102 @@ ActionPtr TonsilView::handHintCycle() {
 // Touch handlers: the open step's thumb is taken on a touch, the held tool
 // works on each move, and any touch end lets it go.
 
+// The plate's tools in the order they come.
+const TonsilView::Tool* TonsilView::toolWhere(int Tool::*state, int value) {
+    static const Tool kTools[] = {
+        {.waits = kScraperWaits,
+         .held = kScraperHeld,
+         .thumb = &TonsilView::scraperThumb,
+         .tool = &TonsilView::scraper,
+         .loopingSound = "toung.mp3",
+         .loop = &TonsilView::tongueEffectId,
+         .work = &TonsilView::scrapeTongue,
+         .home = kScraperHome,
+         .hint = kScraperHint},
+        {.waits = kMagnifierWaits,
+         .held = kMagnifierHeld,
+         .thumb = &TonsilView::magnifierThumb,
+         .tool = &TonsilView::magnifier,
+         .work = &TonsilView::lookWithMagnifier,
+         .home = kScraperHome,
+         .hint = kMagnifierHint},
+        {.waits = kCottonWaits,
+         .held = kCottonHeld,
+         .thumb = &TonsilView::cottonThumb,
+         .tool = &TonsilView::cotton,
+         .loopingSound = "cotton.mp3",
+         .loop = &TonsilView::cottonEffectId,
+         .work = &TonsilView::wipeGerms,
+         .home = kPlateHome,
+         .hint = {kCottonHintStart, kBigGermPlaces[0]},
+         .aimHint = &TonsilView::aimAtFirstGermLeft},
+        {.waits = kPlierWaits,
+         .held = kPlierHeld,
+         .thumb = &TonsilView::plierThumb,
+         .tool = &TonsilView::plier,
+         .work = &TonsilView::pullTonsils,
+         .home = kPlateHome,
+         .hint = kPlierHint,
+         .progress = &TonsilView::pullCount},
+        {.waits = kLaserWaits,
+         .held = kLaserHeld,
+         .thumb = &TonsilView::laserThumb,
+         .tool = &TonsilView::laser,
+         .loopingSound = "Laser_Sound.mp3",
+         .loop = &TonsilView::laserEffectId,
+         .work = &TonsilView::laserBumps,
+         .home = kLaserHome,
+         .hint = kLaserHint,
+         .progress = &TonsilView::laserCount},
+        {.waits = kCreamWaits,
+         .held = kCreamHeld,
+         .thumb = &TonsilView::creamThumb,
+         .tool = &TonsilView::cream,
+         .loopingSound = "rubbing_cream.mp3",
+         .loop = &TonsilView::creamEffectId,
+         .work = &TonsilView::creamBumps,
+         .home = kPlateHome,
+         .hint = kCreamHint,
+         .progress = &TonsilView::bumpCreamCount},
+        {.waits = kMedicineWaits,
+         .held = kMedicineHeld,
+         .thumb = &TonsilView::medicineThumb,
+         .tool = &TonsilView::medicine,
+         .work = &TonsilView::giveMedicine,
+         .home = kPlateHome,
+         .hint = kMedicineHint},
+    };
+    for (const Tool& row : kTools)
+        if (row.*state == value) return &row;
+    return nullptr;
+}
+
 void TonsilView::touchBegan() {
-    switch (tonsilState) {
-        case 0:
-            if (touched(scraperThumb))
-                tongueEffectId = takeTool(scraperThumb, scraper, 1, "toung.mp3");
-            break;
-        case 2:
-            if (touched(magnifierThumb)) takeTool(magnifierThumb, magnifier, 3);
-            break;
-        case 4:
-            tapGerms();
-            break;
-        case 5:
-            if (touched(cottonThumb))
-                cottonEffectId = takeTool(cottonThumb, cotton, 6, "cotton.mp3");
-            break;
-        case 7:
-            if (touched(plierThumb)) takeTool(plierThumb, plier, 8);
-            break;
-        case 10:
-            if (touched(laserThumb))
-                laserEffectId = takeTool(laserThumb, laser, 11, "Laser_Sound.mp3");
-            break;
-        case 13:
-            if (touched(creamThumb))
-                creamEffectId = takeTool(creamThumb, cream, 14, "rubbing_cream.mp3");
-            break;
-        case 16:
-            if (touched(medicineThumb)) takeTool(medicineThumb, medicine, 17);
-            break;
-        default:
-            break;
+    if (tonsilState == kGermsToTap) {
+        tapGerms();
+        return;
     }
+    const Tool* row = toolWhere(&Tool::waits, tonsilState);
+    if (row && touched(this->*row->thumb)) takeTool(*row);
 }
 
 void TonsilView::touchMoved() {
-    Sprite* tool = heldTool();
-    if (!tool) return;
-    tool->setPosition(touchPoint);
+    const Tool* row = toolWhere(&Tool::held, tonsilState);
+    if (!row) return;
+    (this->*row->tool)->setPosition(touchPoint);
     followWithEyes();
-    switch (tonsilState) {
-        case 1:
-            scrapeTongue();
-            break;
-        case 3:
-            lookWithMagnifier();
-            break;
-        case 6:
-            wipeGerms();
-            break;
-        case 8:
-            pullTonsils();
-            break;
-        case 11:
-            laserBumps();
-            break;
-        case 14:
-            creamBumps();
-            break;
-        case 17:
-            giveMedicine();
-            break;
-        default:
-            break;
-    }
+    (this->*row->work)();
 }
 
 void TonsilView::touchEnded() {
     eyesHome();
-    if (heldTool()) releaseTool();
+    if (const Tool* row = toolWhere(&Tool::held, tonsilState)) releaseTool(*row);
 }
 
-unsigned TonsilView::takeTool(Sprite* thumb, Sprite* tool, int heldState,
-                              const char* loopingSound) {
-    const unsigned effect = loopingSound ? kit::startPausedLoop(loopingSound) : 0;
-    stopHand();
-    playSound("button_touch.mp3");
-    thumb->setVisible(false);
-    tool->setVisible(true);
-    busy = 1;
-    tonsilState = heldState;
-    return effect;
-}
-
-Sprite* TonsilView::heldTool() const {
-    switch (tonsilState) {
-        case 1:
-            return scraper;
-        case 3:
-            return magnifier;
-        case 6:
-            return cotton;
-        case 8:
-            return plier;
-        case 11:
-            return laser;
-        case 14:
-            return cream;
-        case 17:
-            return medicine;
-        default:
-            return nullptr;
-    }
+void TonsilView::takeTool(const Tool& row) {
+    if (row.loopingSound) this->*row.loop = kit::startPausedLoop(row.loopingSound);
+    takeFromTray(this->*row.thumb, this->*row.tool);
+    tonsilState = row.held;
 }
 
 // The eyes lean a fiftieth of the way towards the finger.
@@ -331,78 +321,39 @@ void TonsilView::eyesHome() {
 }
 
 // A tool let go before its step is done flies home; the progress stays.
-void TonsilView::releaseTool() {
-    struct Release {
-        Sprite* thumb;
-        Vec2 home;
-        Hint hint;
-        bool restartHint;
-        unsigned* loopingSound;
-        int state;
-    };
-    const auto release = [this]() -> Release {
-        switch (tonsilState) {
-            case 1:
-                return {scraperThumb, kScraperHome, kScraperHint, true, &tongueEffectId, 0};
-            case 3:
-                return {magnifierThumb, kScraperHome, kMagnifierHint, true, nullptr, 2};
-            case 6:
-                return {cottonThumb, kPlateHome,      {kCottonHintStart, kBigGermPlaces[0]},
-                        true,        &cottonEffectId, 5};
-            case 8:
-                return {plierThumb, kPlateHome, kPlierHint, pullCount == 0, nullptr, 7};
-            case 11:
-                return {laserThumb, kLaserHome, kLaserHint, laserCount == 0, &laserEffectId, 10};
-            case 14:
-                return {creamThumb,          kPlateHome,     kCreamHint,
-                        bumpCreamCount == 0, &creamEffectId, 13};
-            default:
-                return {medicineThumb, kPlateHome, kMedicineHint, true, nullptr, 16};
-        }
-    }();
-    Sprite* tool = heldTool();
-    stopHand();
-    setHint(release.hint);
-    // The cotton points at the first germ still to wipe, a little to its left.
-    if (tonsilState == 6)
-        for (Sprite* germ : bigGerms)
-            if (germ->opacity() >= 11) {
-                hintEnd = germ->position() + Vec2{-30, 0};
-                break;
-            }
-    if (release.restartHint) callhandpointerAfter(0.5f);
-    if (release.loopingSound) kit::stopLoop(*release.loopingSound);
-    kit::sendHome(*tool, dp(release.home), release.thumb);
-    touch_manageAfter(0.6f);
-    tonsilState = release.state;
+void TonsilView::releaseTool(const Tool& row) {
+    hintAfterLetGo(row.hint, !row.progress || this->*row.progress == 0);
+    if (row.aimHint) (this->*row.aimHint)();
+    if (row.loop) kit::stopLoop(this->*row.loop);
+    kit::sendHome(*(this->*row.tool), dp(row.home), this->*row.thumb);
+    freeOnceHome();
+    tonsilState = row.waits;
 }
 
 // ---------------------------------------------------------------------------
 // Step 1: the scraper. The dirt's opacity counts the scraping left to do.
 
 void TonsilView::scrapeTongue() {
-    probe->setPosition(kit::probeAt(touchPoint, -100, 160));
-    if (kit::boxesMeet(*probe, *tongueDirt) && tongueDirt->opacity() >= 11) {
+    probe->setPosition(kit::probeAt(touchPoint, kScraperTip));
+    if (kit::boxesMeet(*probe, *tongueDirt) && tongueDirt->opacity() > kRubbedAway) {
         tongueDirt->setOpacity(static_cast<uint8_t>(tongueDirt->opacity() - 1));
         kit::resumeLoop(tongueEffectId);
     }
-    if (tongueDirt->opacity() <= 10) finishScraping();
+    if (tongueDirt->opacity() <= kRubbedAway) finishScraping();
 }
 
 void TonsilView::finishScraping() {
     eyesHome();
     kit::stopLoop(tongueEffectId);
     setParticlesPos(384.0f, 371.4f);
-    stopHand();
-    setHint(kMagnifierHint);
-    callhandpointerAfter(3.5f);
+    nextHintAfter(3.5f, kMagnifierHint);
     scraper->runAction(
         act::seq(act::delay(0.5f), flyTo(0.5f, dp(kScraperHome)), act::hide(), putAway(scraper)));
     scraperThumb->runAction(thumbLeaves(1.0f, 0.5f));
     magnifierThumb->runAction(thumbComes(2.5f));
     appreciate_soundAfter(0.1f);
     touch_manageAfter(3.6f);
-    tonsilState = 2;
+    tonsilState = kMagnifierWaits;
 }
 
 // ---------------------------------------------------------------------------
@@ -410,7 +361,7 @@ void TonsilView::finishScraping() {
 // of the dirt.
 
 void TonsilView::lookWithMagnifier() {
-    probe->setPosition(kit::probeAt(touchPoint, -60, 70));
+    probe->setPosition(kit::probeAt(touchPoint, kMagnifierTip));
     if (!kit::boxesMeet(*probe, *tongueDirt)) return;
     eyesHome();
     // The hand taps on the close-up until the first germ is caught.
@@ -433,28 +384,27 @@ void TonsilView::lookWithMagnifier() {
     magnifier->setPosition(away());
     magnifierThumb->setVisible(true);
     magnifierThumb->runAction(thumbLeaves(1.0f, 0.5f));
-    tonsilState = 4;
+    tonsilState = kGermsToTap;
     touch_manageAfter(2.2f);
 }
 
 // ---------------------------------------------------------------------------
-// Step 3: a tapped germ turns to dirt. A germ's opacity 255 means not yet
-// tapped, 254 tapped, 10 or less wiped.
+// Step 3: a tapped germ turns to dirt, for the cotton to wipe away.
 
 void TonsilView::tapGerms() {
     for (int i = 0; i < 5; ++i) {
         Sprite* germ = bigGerms[i];
-        if (!touched(germ) || germ->opacity() != 255) continue;
+        if (!touched(germ) || germ->opacity() != kUntouched) continue;
         stopHand();
         busy = 1;
         ++germTapCount;
-        after(0.1f, "random_sound", &TreatmentScene::random_sound);
+        after(0.1f, &TreatmentScene::random_sound);
         remember(addParticles(*this, "jums.plist", germ->position(), 0.3f, 10))
             ->setScale(design::xFactor(), design::yFactor());
         germ->setPicture(numbered("mouth_zoom_germ_%d_dirt.png", i + 1));
         germ->stopAllActions();
         germ->setScale(design::scale());
-        germ->setOpacity(254);
+        germ->setOpacity(kGermTapped);
         if (germTapCount == 5)
             finishTapping();
         else
@@ -463,18 +413,16 @@ void TonsilView::tapGerms() {
 }
 
 void TonsilView::finishTapping() {
-    stopHand();
-    setHint(kCottonHintStart, {140.4f, 320.0f});
-    callhandpointerAfter(2.0f);
+    nextHintAfter(2.0f, {kCottonHintStart, {140.4f, 320.0f}});
     for (Sprite* germ : smallGerms) {
         germ->setVisible(false);
         germ->setPosition(away());
     }
     cottonThumb->runAction(thumbComes(1.0f));
-    tonsilState = 5;
+    tonsilState = kCottonWaits;
     // The last two germs may go in one tap: the wait for the cotton then
     // stands, not the second it takes to tap the next germ.
-    unschedule("touch_manage");
+    cancel(&TreatmentScene::touch_manage);
     touch_manageAfter(2.1f);
     germTapCount = 6;
 }
@@ -484,10 +432,10 @@ void TonsilView::finishTapping() {
 
 void TonsilView::wipeGerms() {
     for (Sprite* germ : bigGerms) {
-        if (!kit::boxesMeet(*cotton, *germ) || germ->opacity() < 11) continue;
+        if (!kit::boxesMeet(*cotton, *germ) || germ->opacity() <= kRubbedAway) continue;
         germ->setOpacity(static_cast<uint8_t>(germ->opacity() - 3));
         kit::resumeLoop(cottonEffectId);
-        if (germ->opacity() > 10) continue;
+        if (germ->opacity() > kRubbedAway) continue;
         ++germWipeCount;
         audio().pauseEffect(cottonEffectId);
         remember(addParticles(*this, "okicon.plist", germ->position(), 0.5f, 10));
@@ -498,38 +446,54 @@ void TonsilView::wipeGerms() {
     if (germWipeCount == 5) finishWiping();
 }
 
+// The cotton let go points at the first germ still to wipe, a little to its left.
+void TonsilView::aimAtFirstGermLeft() {
+    for (Sprite* germ : bigGerms)
+        if (germ->opacity() > kRubbedAway) {
+            hintEnd = germ->position() + Vec2{-30, 0};
+            return;
+        }
+}
+
 void TonsilView::finishWiping() {
     eyesHome();
     kit::stopLoop(cottonEffectId);
     setParticlesPos(379.2f, 454.3f);
-    stopHand();
-    setHint(kPlierHint);
-    callhandpointerAfter(3.5f);
+    nextHintAfter(3.5f, kPlierHint);
     germWipeCount = 6;
     cotton->runAction(
         act::seq(act::delay(0.5f), flyTo(0.5f, dp(kPlateHome)), act::hide(), putAway(cotton)));
     cottonThumb->runAction(thumbLeaves(1.0f, 0.5f));
     plierThumb->runAction(thumbComes(2.5f));
-    tonsilState = 7;
+    tonsilState = kPlierWaits;
     touch_manageAfter(3.6f);
 }
 
 // ---------------------------------------------------------------------------
-// Step 5: the plier. A tonsil's opacity 255 means still in, 253 pulled.
+// Step 5: the plier, one tonsil a pick-up.
+
+// The probe at the tool's tip works on each of the two targets it meets that
+// is still `fresh`; once both are done the step finishes, in the same move.
+void TonsilView::workOnPair(Vec2 tip, const std::array<Sprite*, 2>& targets, uint8_t fresh,
+                            void (TonsilView::*work)(int), const int& done,
+                            void (TonsilView::*finish)()) {
+    probe->setPosition(kit::probeAt(touchPoint, tip));
+    for (int side = 0; side < 2; ++side)
+        if (kit::boxesMeet(*probe, *targets[side]) && targets[side]->opacity() == fresh)
+            (this->*work)(side);
+    if (done == 2) (this->*finish)();
+}
 
 void TonsilView::pullTonsils() {
-    probe->setPosition(kit::probeAt(touchPoint, -40, 50));
-    for (int side = 0; side < 2; ++side)
-        if (kit::boxesMeet(*probe, *bigTonsils[side]) && bigTonsils[side]->opacity() == 255)
-            pullTonsil(side);
-    if (pullCount == 2) finishPulling();
+    workOnPair(kPlierTip, bigTonsils, kUntouched, &TonsilView::pullTonsil, pullCount,
+               &TonsilView::finishPulling);
 }
 
 void TonsilView::pullTonsil(int side) {
     Sprite* tonsil = bigTonsils[side];
     eyesHome();
     ++pullCount;
-    tonsil->setOpacity(253);
+    tonsil->setOpacity(kPulled);
     plier->setPosition(dp(kPlierOnTonsil[side]));
     plierFrontJaw->setPosition(dp(kFrontJawOnTonsil[side]));
     plierBackJaw->setPosition(dp(kBackJawOnTonsil[side]));
@@ -550,36 +514,30 @@ void TonsilView::pullTonsil(int side) {
         carried->runAction(act::seq(act::delay(0.6f), act::moveBy(0.5f, {20, 0}),
                                     act::moveTo(1.0f, dp(kPlateHome)), act::hide()));
     plierThumb->runAction(act::seq(act::delay(2.1f), act::show()));
-    later(2.1f, [this] { tonsilState = 7; });
+    later(2.1f, [this] { tonsilState = kPlierWaits; });
     touch_manageAfter(2.2f);
-    tonsilState = 9;
+    tonsilState = kTonsilPulling;
 }
 
 // Queued after the second tonsil's own return to 7, so the laser step wins.
 void TonsilView::finishPulling() {
     eyesHome();
-    stopHand();
-    setHint(kLaserHint);
-    callhandpointerAfter(4.5f);
-    busy = 1;
-    unschedule("touch_manage");
+    nextHintAfter(4.5f, kLaserHint);
+    cancel(&TreatmentScene::touch_manage);
     for (Sprite* small : smallTonsils) small->setVisible(false);
     pullCount = 3;
-    later(2.1f, [this] { tonsilState = 10; });
+    later(2.1f, [this] { tonsilState = kLaserWaits; });
     plierThumb->runAction(thumbLeaves(2.1f, 0.5f));
     laserThumb->runAction(thumbComes(3.5f));
-    touch_manageAfter(4.6f);
+    busyFor(4.6f);
 }
 
 // ---------------------------------------------------------------------------
-// Step 6: the laser. A bump's opacity 255 means still red, 253 burned.
+// Step 6: the laser, one bump a pick-up.
 
 void TonsilView::laserBumps() {
-    probe->setPosition(kit::probeAt(touchPoint, 40, 180));
-    for (int side = 0; side < 2; ++side)
-        if (kit::boxesMeet(*probe, *redBumps[side]) && redBumps[side]->opacity() == 255)
-            burnBump(side);
-    if (laserCount == 2) finishLasering();
+    workOnPair(kLaserTip, redBumps, kUntouched, &TonsilView::burnBump, laserCount,
+               &TonsilView::finishLasering);
 }
 
 void TonsilView::burnBump(int side) {
@@ -594,7 +552,7 @@ void TonsilView::burnBump(int side) {
                                act::call([sparks] { sparks->stopSystem(); })));
     kit::resumeLoop(laserEffectId);
     later(3.0f, [this, bump, side] {
-        setParticlesPos(kBumpBursts[side].x, kBumpBursts[side].y);
+        setParticlesPos(kBumpBursts[side]);
         kit::stopLoop(laserEffectId);
         playSound("coloring_selected.mp3");
         bump->setPicture(side == 0 ? "Tonsils-bump-burn-red-left.png"
@@ -604,35 +562,29 @@ void TonsilView::burnBump(int side) {
     laserBeam->runAction(act::seq(act::delay(3.0f), act::hide()));
     laser->runAction(act::seq(act::delay(3.5f), flyTo(0.5f, dp(kLaserHome)), act::hide()));
     laserThumb->runAction(act::seq(act::delay(4.0f), act::show()));
-    later(3.5f, [this] { tonsilState = 10; });
+    later(3.5f, [this] { tonsilState = kLaserWaits; });
     touch_manageAfter(4.1f);
-    bump->setOpacity(253);
-    tonsilState = 12;
+    bump->setOpacity(kBurned);
+    tonsilState = kBumpBurning;
 }
 
 void TonsilView::finishLasering() {
     eyesHome();
-    stopHand();
-    setHint(kCreamHint);
-    callhandpointerAfter(6.0f);
-    busy = 1;
+    nextHintAfter(6.0f, kCreamHint);
     laserCount = 3;
-    unschedule("touch_manage");
-    later(3.5f, [this] { tonsilState = 13; });
+    cancel(&TreatmentScene::touch_manage);
+    later(3.5f, [this] { tonsilState = kCreamWaits; });
     laserThumb->runAction(thumbLeaves(4.0f, 0));
     creamThumb->runAction(thumbComes(5.0f));
-    touch_manageAfter(6.1f);
+    busyFor(6.1f);
 }
 
 // ---------------------------------------------------------------------------
 // Step 7: the cream. A cream's opacity above 0 means its bump is creamed.
 
 void TonsilView::creamBumps() {
-    probe->setPosition(kit::probeAt(touchPoint, -70, -90));
-    for (int side = 0; side < 2; ++side)
-        if (kit::boxesMeet(*probe, *bumpCreams[side]) && bumpCreams[side]->opacity() == 0)
-            creamBump(side);
-    if (bumpCreamCount == 2) finishCreaming();
+    workOnPair(kCreamTip, bumpCreams, 0, &TonsilView::creamBump, bumpCreamCount,
+               &TonsilView::finishCreaming);
 }
 
 void TonsilView::creamBump(int side) {
@@ -644,7 +596,7 @@ void TonsilView::creamBump(int side) {
     later(2.5f, [] { playSound("coloring_selected.mp3"); });
     appreciate_soundAfter(2.5f);
     cream->setPosition(dp(kCreamOnBump[side]));
-    later(2.5f, [this, side] { setParticlesPos(kBumpBursts[side].x, kBumpBursts[side].y); });
+    later(2.5f, [this, side] { setParticlesPos(kBumpBursts[side]); });
     bumpCreams[side]->runAction(act::fadeTo(2.5f, 255));
     // The tube squeezes out its cream: across only, by the x factor.
     cream->runAction(act::seq(act::scaleTo(0.5f, 0.9f * design::xFactor()), act::delay(2.2f),
@@ -652,26 +604,23 @@ void TonsilView::creamBump(int side) {
     cream->runAction(act::seq(act::delay(3.5f), flyTo(0.5f, dp(kPlateHome)), act::hide()));
     creamThumb->runAction(act::seq(act::delay(4.0f), act::show()));
     later(2.7f, [this] { kit::stopLoop(creamEffectId); });
-    later(4.0f, [this] { tonsilState = 13; });
+    later(4.0f, [this] { tonsilState = kCreamWaits; });
     touch_manageAfter(4.1f);
-    tonsilState = 15;
+    tonsilState = kBumpCreaming;
 }
 
 void TonsilView::finishCreaming() {
     eyesHome();
-    stopHand();
-    setHint(kMedicineHint);
-    callhandpointerAfter(7.0f);
-    unschedule("touch_manage");
-    busy = 1;
+    nextHintAfter(7.0f, kMedicineHint);
+    cancel(&TreatmentScene::touch_manage);
     bumpCreamCount = 3;
-    later(4.0f, [this] { tonsilState = 16; });
+    later(4.0f, [this] { tonsilState = kMedicineWaits; });
     // The throat is healed: creams and burns fade away together.
     for (Sprite* healed : {bumpCreams[0], bumpCreams[1], redBumps[0], redBumps[1]})
         healed->runAction(act::seq(act::delay(4.0f), act::fadeTo(1.0f, 0)));
     creamThumb->runAction(thumbLeaves(5.5f, 0));
     medicineThumb->runAction(thumbComes(6.0f));
-    touch_manageAfter(7.1f);
+    busyFor(7.1f);
 }
 
 // ---------------------------------------------------------------------------
@@ -688,6 +637,6 @@ void TonsilView::giveMedicine() {
     zoomLayer->runAction(act::seq(act::delay(1.5f), act::easeBackIn(act::scaleTo(0.5f, 0)),
                                   kit::sound("panel_come.mp3")));
     appreciate_soundAfter(1.0f);
-    after(2.0f, "end_particle", &TreatmentScene::end_particle);
-    tonsilState = 18;
+    after(2.0f, &TreatmentScene::end_particle);
+    tonsilState = kHealed;
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 
 #include "core/ParticleSystem.h"
@@ -20,12 +21,18 @@ class TonsilView : public TreatmentScene {
     static std::unique_ptr<eng::Scene> createScene();
     static std::unique_ptr<TonsilView> create();
 
-    // One step variable runs through the whole level: 0 scraper available,
-    // 1 held, 2 magnifier available, 3 held, 4 germs to tap, 5 cotton
-    // available, 6 held, 7 plier available, 8 held, 9 a tonsil being pulled,
-    // 10 laser available, 11 held, 12 a burn playing, 13 cream available,
-    // 14 held, 15 a cream playing, 16 medicine available, 17 held, 18 done.
-    int tonsilState = 0;
+    // One step variable runs through the whole level: a tool's thumb waits
+    // on the slot, the tool is held, and in the close-up a hit plays before
+    // the tool can be taken again.
+    static constexpr int kScraperWaits = 0, kScraperHeld = 1;
+    static constexpr int kMagnifierWaits = 2, kMagnifierHeld = 3;
+    static constexpr int kGermsToTap = 4;
+    static constexpr int kCottonWaits = 5, kCottonHeld = 6;
+    static constexpr int kPlierWaits = 7, kPlierHeld = 8, kTonsilPulling = 9;
+    static constexpr int kLaserWaits = 10, kLaserHeld = 11, kBumpBurning = 12;
+    static constexpr int kCreamWaits = 13, kCreamHeld = 14, kBumpCreaming = 15;
+    static constexpr int kMedicineWaits = 16, kMedicineHeld = 17, kHealed = 18;
+    int tonsilState = kScraperWaits;
     int germTapCount = 0;
     int germWipeCount = 0;
     int pullCount = 0;
@@ -100,13 +107,28 @@ class TonsilView : public TreatmentScene {
     void buildTools();
     void buildHelpers();
 
-    // Taking the thumb of the open step; the looping sound, if any, starts paused.
-    unsigned takeTool(eng::Sprite* thumb, eng::Sprite* tool, int heldState,
-                      const char* loopingSound = nullptr);
-    eng::Sprite* heldTool() const;
+    // A tool of the plate: the states it waits and is held in, its thumb and
+    // the tool in hand, the sound that loops while it works (started paused
+    // when it is taken), what each move does with it, and where it flies and
+    // what the hint shows when it is let go. The hint comes back only while
+    // `progress`, if given, is still 0; `aimHint` may move its end.
+    struct Tool {
+        int waits, held;
+        eng::Sprite* TonsilView::*thumb;
+        eng::Sprite* TonsilView::*tool;
+        const char* loopingSound = nullptr;
+        unsigned TonsilView::*loop = nullptr;
+        void (TonsilView::*work)();
+        eng::Vec2 home;
+        Hint hint;
+        int TonsilView::*progress = nullptr;
+        void (TonsilView::*aimHint)() = nullptr;
+    };
+    static const Tool* toolWhere(int Tool::*state, int value);
+    void takeTool(const Tool& row);
     void followWithEyes();
     void eyesHome();
-    void releaseTool();
+    void releaseTool(const Tool& row);
 
     // Step 1: the scraper cleans the tongue.
     void scrapeTongue();
@@ -118,7 +140,10 @@ class TonsilView : public TreatmentScene {
     void finishTapping();
     // Step 4: the cotton wipes the tapped germs away.
     void wipeGerms();
+    void aimAtFirstGermLeft();
     void finishWiping();
+    void workOnPair(eng::Vec2 tip, const std::array<eng::Sprite*, 2>& targets, uint8_t fresh,
+                    void (TonsilView::*work)(int), const int& done, void (TonsilView::*finish)());
     // Step 5: the plier pulls the tonsils, one a pick-up.
     void pullTonsils();
     void pullTonsil(int side);

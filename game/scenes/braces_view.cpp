@@ -26,11 +26,9 @@ namespace {
 
 const TreatmentTable& bracesTable() {
     static const TreatmentTable table{
-        "braces_view",
-        &coinPanal_braces_view,
-        {},
-        {"newParticles_1_.plist", "newParticles_2_.plist"},
-        std::nullopt,
+        .className = "braces_view",
+        .panelSlot = &coinPanal_braces_view,
+        .burstFiles = {"newParticles_1_.plist", "newParticles_2_.plist"},
     };
     return table;
 }
@@ -56,7 +54,7 @@ braces_view::braces_view() : TreatmentScene(bracesTable()) {
     hand->setVisible(true);
 
     setHint({309.6f, 560.7f}, {285.6f, 557.1f});
-    after(0.1f, "hand_repeat", &TreatmentScene::hand_repeat);
+    after(0.1f, &TreatmentScene::hand_repeat);
 }
 
 // A scene left while the machine is held or scanning takes its looping sound
@@ -78,18 +76,8 @@ std::unique_ptr<Scene> braces_view::createScene() {
 // The element table, in drawing order.
 
 void braces_view::buildPatient() {
-    const int p = kit::patient();
     background = addSprite(*this, "braces_BG.png", dp(384, 512));
-    face = kit::addPatientFace(*this,
-                               {.eyeWhites = p == 2   ? dp(391.2f, 512)
-                                             : p == 3 ? dp(396.0f, 517.4f)
-                                             : p == 4 ? dp(396.0f, 512)
-                                                      : dp(367.2f, 694.1f, 20, -180),
-                                .eyeballs = dp(374.4f, 693.2f, 20, -180),
-                                .body = dp(404.4f, 457.9f),
-                                .eyebrows = dp(362.4f, 782.4f, 20, -180),
-                                .lips = std::nullopt,  // the open mouth stands where the lips would
-                                .hair = dp(373.2f, 759.9f, 20, -180)});
+    face = kit::addPatientFace(*this, kFaces[kit::patient() - 1]);
     openMouth = addSprite(*this, "braces_Mouth.png", dp(402.0f, 324.5f));
     teeth = addSprite(*this, "Teeth_1.png", dp(402.0f, 324.5f));
 }
@@ -234,19 +222,15 @@ bool braces_view::switchTouched() const {
 
 // Switching on takes no tool: the hand goes on to show the pull down.
 void braces_view::switchOnMachine() {
-    stopHand();
-    setHint({218.4f, 747.3f}, {186.0f, 268.6f});
-    callhandpointerAfter(0.1f);
+    nextHintAfter(0.1f, {{218.4f, 747.3f}, {186.0f, 268.6f}});
     playSound("button_touch.mp3");
     machineState = 1;
 }
 
 void braces_view::takeMachine() {
-    stopHand();
-    playSound("button_touch.mp3");
+    toolTaken();
     searchEffectId = kit::startPausedLoop("serchingSound Effect.mp3");
     machineState = 2;
-    busy = 1;
 }
 
 // The machine only slides up and down, and its film fills a little with
@@ -271,9 +255,7 @@ void braces_view::dragMachine() {
 void braces_view::takeXRay() {
     xrayFilm->setVisible(false);
     xrayFilm->setPercentage(0);
-    stopHand();
-    setHint(kGelHintStart, kGelHintEnd);
-    callhandpointerAfter(6.0f);
+    nextHintAfter(6.0f, {kGelHintStart, kGelHintEnd});
     machine->setPosition(dp(400, 621));
     kit::stopLoop(searchEffectId);
     targetEffectId = kit::startPausedLoop("targetDetected.mp3");
@@ -303,25 +285,21 @@ void braces_view::releaseMachine() {
 }
 
 // ---------------------------------------------------------------------------
-// Step 2: the gel. A mark's opacity 255 means its tooth has no gel yet.
+// Step 2: the gel, a tooth at a time.
 
 void braces_view::takeGelTube() {
-    stopHand();
-    playSound("button_touch.mp3");
-    gelTubeIcon->setVisible(false);
-    gelTube->setVisible(true);
+    takeFromTray(gelTubeIcon, gelTube);
     for (int i = 0; i < kTeeth; ++i)
         if (gelSpots[i]->opacity() == 0) marks[i]->setVisible(true);
     gelState = 1;
-    busy = 1;
 }
 
 // At most one spot a move; the lowest free tooth under the nozzle wins.
 bool braces_view::dragGelTube() {
     gelTube->setPosition(touchPoint);
-    probe->setPosition(kit::probeAt(touchPoint, -70, 90));
+    probe->setPosition(kit::probeAt(touchPoint, kGelNozzleTip));
     for (int i = 0; i < kTeeth; ++i) {
-        if (!kit::boxesMeet(*marks[i], *probe) || marks[i]->opacity() != 255) continue;
+        if (!kit::boxesMeet(*marks[i], *probe) || marks[i]->opacity() != kToDo) continue;
         gelTooth(i);
         if (gelCount == 20) finishGel(i);
         return true;
@@ -333,7 +311,7 @@ bool braces_view::dragGelTube() {
 void braces_view::gelTooth(int i) {
     ++gelCount;
     playSound("cream.mp3");
-    marks[i]->setOpacity(253);
+    marks[i]->setOpacity(kGelled);
     marks[i]->setVisible(true);
     gelSpots[i]->runAction(act::fadeTo(1.0f, 255));
     gelTube->runAction(
@@ -349,9 +327,7 @@ void braces_view::gelTooth(int i) {
 void braces_view::finishGel(int last) {
     marks[last]->setVisible(false);
     gelCount = 21;
-    stopHand();
-    setHint(kBracketHintStart, kBracketHintEnd);
-    callhandpointerAfter(4.5f);
+    nextHintAfter(4.5f, {kBracketHintStart, kBracketHintEnd});
     later(1.0f, [] { playSound("coloring_selected.mp3"); });
     appreciate_soundAfter(1.0f);
     later(1.0f, [this] { setParticlesPos(396.0f, 307.4f); });
@@ -372,17 +348,14 @@ void braces_view::finishGel(int last) {
 }
 
 void braces_view::releaseGelTube() {
-    stopHand();
-    setHint(kGelHintStart, kGelHintEnd);
-    if (gelCount == 0) callhandpointerAfter(0.5f);
+    hintAfterLetGo({kGelHintStart, kGelHintEnd}, gelCount == 0);
     kit::sendHome(*gelTube, dp(kGelTubeHome), gelTubeIcon);
-    touch_manageAfter(0.6f);
+    freeOnceHome();
     gelState = 0;
 }
 
 // ---------------------------------------------------------------------------
-// Step 3: the brackets. A bracket's opacity 255 means its tooth has none yet,
-// 254 that it is fitted; each keeps the style of its own pick.
+// Step 3: the brackets; each keeps the style of its own pick.
 
 void braces_view::takeBracket() {
     for (int k = 1; k <= kStyles && bracketState == 0; ++k) {
@@ -408,7 +381,7 @@ void braces_view::takeBracket() {
 bool braces_view::dragBracket() {
     bracketInHand->setPosition(touchPoint);
     for (int i = 0; i < kTeeth; ++i) {
-        if (!kit::boxesMeet(*brackets[i], *bracketInHand) || brackets[i]->opacity() != 255)
+        if (!kit::boxesMeet(*brackets[i], *bracketInHand) || brackets[i]->opacity() != kToDo)
             continue;
         fitBracket(i);
         return true;
@@ -418,7 +391,7 @@ bool braces_view::dragBracket() {
 
 void braces_view::fitBracket(int i) {
     ++bracketCount;
-    brackets[i]->setOpacity(254);
+    brackets[i]->setOpacity(kFitted);
     gelSpots[i]->setVisible(false);
     brackets[i]->setPicture(usePicture(selectedBracket));
     brackets[i]->setVisible(true);
@@ -433,23 +406,19 @@ void braces_view::fitBracket(int i) {
     bracketCount = 21;
     // Queued after the return to 0 above, so the step ends closed.
     later(0.4f, [this] { bracketState = 3; });
-    after(1.0f, "teeth_object_out", &braces_view::teeth_object_out);
+    after(1.0f, &braces_view::teeth_object_out);
 }
 
 void braces_view::releaseBracket() {
-    stopHand();
-    setHint(kBracketHintStart, kBracketHintEnd);
-    if (bracketCount == 0) callhandpointerAfter(0.5f);
+    hintAfterLetGo({kBracketHintStart, kBracketHintEnd}, bracketCount == 0);
     kit::sendHome(*bracketInHand, bracketHome);
     bracketState = 0;
-    touch_manageAfter(0.6f);
+    freeOnceHome();
 }
 
 // The bracket tray leaves and the wires come in.
 void braces_view::teeth_object_out(float) {
-    stopHand();
-    setHint(kWireHintStart, kWireHintEnd);
-    callhandpointerAfter(2.5f);
+    nextHintAfter(2.5f, {kWireHintStart, kWireHintEnd});
     for (int k = 0; k < kStyles; ++k) {
         const Vec2 away = dp(kTray[k].x, -200);
         bracketIcons[k]->runAction(k == 0 ? kit::trayOut(0.5f, away) : flyTo(0.5f, away));
@@ -463,18 +432,18 @@ void braces_view::teeth_object_out(float) {
 }
 
 // ---------------------------------------------------------------------------
-// Step 4: the wires. A wire's opacity 255 means free, 254 held, 253 placed.
+// Step 4: the wires.
 
 void braces_view::takeWire() {
     for (int k = 1; k <= 2 && wireState == 0; ++k) {
         Sprite* icon = wireIcons[k - 1];
         Sprite* wire = wires[k - 1];
-        if (!touched(icon) || wire->opacity() != 255) continue;
+        if (!touched(icon) || wire->opacity() != kToDo) continue;
         stopHand();
         playSound("button_touch.mp3");
         wireHome = icon->position();
         selectedWire = k;
-        wire->setOpacity(254);
+        wire->setOpacity(kWireHeld);
         wire->setVisible(true);
         icon->setVisible(false);
         busy = 1;
@@ -490,7 +459,7 @@ bool braces_view::dragWire() {
 // Wire k, if held, follows the finger and goes on once it covers `target`.
 bool braces_view::dragWireTo(int k, Vec2 target, Vec2 burstAt, Vec2 place) {
     Sprite* wire = wires[k - 1];
-    if (wire->opacity() != 254) return false;
+    if (wire->opacity() != kWireHeld) return false;
     wire->setPosition(touchPoint);
     if (!kit::boxHoldsAny(*wire, {target})) return false;
     playSound("coloring_selected.mp3");
@@ -501,28 +470,24 @@ bool braces_view::dragWireTo(int k, Vec2 target, Vec2 burstAt, Vec2 place) {
     later(0.5f, [this] { wireState = 0; });
     touch_manageAfter(0.5f);
     wireState = 2;
-    wire->setOpacity(253);
+    wire->setOpacity(kWirePlaced);
     return true;
 }
 
 // Runs on the first move after the second wire went on.
 void braces_view::bothWiresIn() {
     wireCount = 3;
-    stopHand();
-    setHint({320.4f, 209.1f}, {278.4f, 213.6f});
-    callhandpointerAfter(0.5f);
+    nextHintAfter(0.5f, {{320.4f, 209.1f}, {278.4f, 213.6f}});
     later(0.5f, [this] { wireState = 3; });
     touch_manageAfter(0.6f);
 }
 
 void braces_view::releaseWire() {
-    stopHand();
-    setHint(kWireHintStart, kWireHintEnd);
-    if (wireCount != 0) callhandpointerAfter(0.5f);
+    hintAfterLetGo({kWireHintStart, kWireHintEnd}, wireCount != 0);
     Sprite* wire = wires[selectedWire - 1];
-    wire->setOpacity(255);
+    wire->setOpacity(kToDo);
     kit::sendHome(*wire, wireHome, wireIcons[selectedWire - 1]);
-    touch_manageAfter(0.6f);
+    freeOnceHome();
     wireState = 0;
 }
 
@@ -544,7 +509,7 @@ void braces_view::pullTeethStraight() {
     // The marks showed where the crooked teeth were; the straight ones need none.
     for (Sprite* mark : marks) mark->setVisible(false);
     teeth->setPicture("Teeth_2-After-wire-pull.png");
-    after(1.2f, "end_particle", &TreatmentScene::end_particle);
+    after(1.2f, &TreatmentScene::end_particle);
     wireState = 4;
 }
 

@@ -40,13 +40,13 @@ class braces_view : public TreatmentScene, public OrvaneRewardListener {
     int machineState = 0;
     unsigned searchEffectId = 0;
     unsigned targetEffectId = 0;
-    int gelState = 10;
+    int gelState = kLocked;
     int gelCount = 0;
-    int bracketState = 10;
+    int bracketState = kLocked;
     int selectedBracket = 1;
     int bracketCount = 0;
     eng::Vec2 bracketHome;
-    int wireState = 10;
+    int wireState = kLocked;
     int selectedWire = 1;
     int wireCount = 0;
     eng::Vec2 wireHome;

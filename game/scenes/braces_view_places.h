@@ -5,12 +5,23 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "core/Math.h"
+#include "scenes/FacePlaces.h"
 
 namespace braces_view_places {
 
 using eng::Vec2;
+
+// Teeth and wires keep their progress in opacity: 255 still to do; a mark
+// with its gel 253, a tooth with its bracket 254; a wire in the hand 254 and
+// placed 253.
+constexpr uint8_t kToDo = 255;
+constexpr uint8_t kGelled = 253;
+constexpr uint8_t kFitted = 254;
+constexpr uint8_t kWireHeld = 254;
+constexpr uint8_t kWirePlaced = 253;
 
 constexpr int kTeeth = 20;
 constexpr int kStyles = 12;
@@ -80,5 +91,37 @@ constexpr Vec2 kWireHintEnd{325.2f, 375.9f};
 
 // The lock pop-up's backdrop waits here, off screen, while it is closed.
 constexpr Vec2 kBackdropAway{3840, 5120};
+
+// The tips of the dragged tools, from the finger, each axis scaled by its
+// own factor.
+constexpr Vec2 kGelNozzleTip{-70, 90};
+
+// The patient's face, patients 1 to 4.
+constexpr std::array<FacePlaces, 4> kFaces{{
+    {.eyeWhites = {face_pose::kEyeWhites, {20, -180}},
+     .eyeballs = {face_pose::kEyeballs, {20, -180}},
+     .body = {{404.4f, 457.9f}},
+     .eyebrows = {face_pose::kEyebrows, {20, -180}},
+     .lips = std::nullopt,
+     .hair = {face_pose::kHair, {20, -180}}},
+    {.eyeWhites = {{391.2f, 512}},
+     .eyeballs = {face_pose::kEyeballs, {20, -180}},
+     .body = {{404.4f, 457.9f}},
+     .eyebrows = {face_pose::kEyebrows, {20, -180}},
+     .lips = std::nullopt,
+     .hair = {face_pose::kHair, {20, -180}}},
+    {.eyeWhites = {{396, 517.4f}},
+     .eyeballs = {face_pose::kEyeballs, {20, -180}},
+     .body = {{404.4f, 457.9f}},
+     .eyebrows = {face_pose::kEyebrows, {20, -180}},
+     .lips = std::nullopt,
+     .hair = {face_pose::kHair, {20, -180}}},
+    {.eyeWhites = {{396, 512}},
+     .eyeballs = {face_pose::kEyeballs, {20, -180}},
+     .body = {{404.4f, 457.9f}},
+     .eyebrows = {face_pose::kEyebrows, {20, -180}},
+     .lips = std::nullopt,
+     .hair = {face_pose::kHair, {20, -180}}},
+}};
 
 }  // namespace braces_view_places

@@ -22,11 +22,10 @@ namespace {
 
 const TreatmentTable& brushingViewTable() {
     static const TreatmentTable table{
-        "brushing_view",
-        &coinPanal_brushing_view,
-        {},
-        {"newParticles_1_.plist", "newParticles_2_.plist", "success_2.plist"},
-        std::nullopt,
+        .className = "brushing_view",
+        .panelSlot = &coinPanal_brushing_view,
+        .burstFiles = {"newParticles_1_.plist", "newParticles_2_.plist", "success_2.plist"},
+        .praiseAfterBurst = true,
     };
     return table;
 }
@@ -45,15 +44,13 @@ ActionPtr iconBackDimmed(Sprite* icon, float wait) {
 
 brushing_view::brushing_view() : TreatmentScene(brushingViewTable()) {
     removerState = 0;
-    brushingState = cleanerState = washState = 10;
+    brushingState = cleanerState = washState = kLocked;
     buildPatient();
     buildMouth();
     buildTools();
     buildFinale();
     buildHelpers();
-    stopHand();
-    setHint(kRemoverHint);
-    callhandpointerAfter(0.1f);
+    nextHintAfter(0.1f, kRemoverHint);
 }
 
 // A scene left with a tool in hand takes its looping sound with it.
@@ -75,20 +72,9 @@ std::unique_ptr<Scene> brushing_view::createScene() {
 
 void brushing_view::buildPatient() {
     background = addSprite(*this, "brush_Background.png", dp(384, 512));
-    // Patients 2, 3 and 4 have eyes of their own height.
-    const int p = kit::patient();
-    face = kit::addPatientFace(
-        *this,
-        {.eyeWhites = p == 2   ? dp(368.4f, 604.8f)
-                      : p == 3 ? dp(373.2f, 608.5f)
-                      : p == 4 ? dp(369.6f, 603.9f)
-                               : dp(367.2f, 694.1f, 0, -90),
-         .eyeballs = dp(374.4f, 693.2f, 0, -90),
-         .body = dp(380.4f, 548.1f),
-         .eyebrows = dp(362.4f, 782.4f, 0, -90),
-         .lips = dp(380.4f, 417.4f),
-         .hair = dp(373.2f, 759.9f, 0, -90)},
-        [this] { mouth = addSprite(*this, "braces_Mouth.png", dp(379.2f, 530.9f, 0, -90)); });
+    face = kit::addPatientFace(*this, kFaces[kit::patient() - 1], [this] {
+        mouth = addSprite(*this, "braces_Mouth.png", dp(379.2f, 530.9f, 0, -90));
+    });
 }
 
 void brushing_view::buildMouth() {
@@ -161,31 +147,20 @@ void brushing_view::touchEnded() {
     if (washState == 1) releaseMouthwash();
 }
 
-void brushing_view::takeTool(int& state) {
-    stopHand();
-    playSound("button_touch.mp3");
-    busy = 1;
-    state = 1;
-}
-
 // A tool let go before its work is done flies home and its icon comes back;
 // the hint starts again only while the step has made no progress.
 void brushing_view::sendHome(Sprite* tool, Sprite* icon, Vec2 home, Hint hint, bool hintAgain) {
-    stopHand();
-    setHint(hint);
-    if (hintAgain) callhandpointerAfter(0.5f);
+    hintAfterLetGo(hint, hintAgain);
     kit::sendHome(*tool, dp(home), icon);
-    touch_manageAfter(0.6f);
+    freeOnceHome();
 }
 
 // A rubbing tool whose work is done: praise and a burst, the tool home, its
 // icon back dimmed, and the hand on to the next tool.
 void brushing_view::toolDone(Sprite* tool, Sprite* icon, Vec2 home, Hint next, float hintAfter) {
-    stopHand();
-    setHint(next);
-    callhandpointerAfter(hintAfter);
+    nextHintAfter(hintAfter, next);
     appreciate_soundAfter(0.1f);
-    setParticlesPos(kMouthMiddle.x, kMouthMiddle.y);
+    setParticlesPos(kMouthMiddle);
     tool->runAction(act::seq(act::delay(0.2f), flyHomeAndHide(home)));
     icon->runAction(iconBackDimmed(icon, 0.7f));
     touch_manageAfter(1.0f);
@@ -196,18 +171,17 @@ void brushing_view::toolDone(Sprite* tool, Sprite* icon, Vec2 home, Hint next, f
 // exactly 255.
 
 void brushing_view::takeRemover() {
-    takeTool(removerState);
-    removerIcon->setVisible(false);
-    remover->setVisible(true);
+    takeFromTray(removerIcon, remover);
+    removerState = 1;
     remover->setRotation(30);
 }
 
 // One move can hit two objects: the test goes on after a hit.
 void brushing_view::dragRemover() {
     remover->setPosition(touchPoint);
-    probe->setPosition(kit::probeAt(touchPoint, -60, 80));
+    probe->setPosition(kit::probeAt(touchPoint, kRemoverTip));
     for (int i = 0; i < 4; ++i)
-        if (kit::boxesMeet(*probe, *stuckObjects[i]) && stuckObjects[i]->opacity() == 255)
+        if (kit::boxesMeet(*probe, *stuckObjects[i]) && stuckObjects[i]->opacity() == kStuck)
             objectHit(i);
 }
 
@@ -228,7 +202,7 @@ void brushing_view::objectHit(int i) {
     Sprite* object = stuckObjects[i];
     object->runAction(act::seq(kit::rock(3, -10, 10, 0.5f), act::call([this, i] { objectOut(i); }),
                                act::moveBy(0.5f, {0, -900}), act::hide()));
-    object->setOpacity(253);
+    object->setOpacity(kTakenOff);
 }
 
 void brushing_view::objectOut(int i) {
@@ -250,10 +224,8 @@ void brushing_view::finishRemoving() {
     removerIcon->setOpacity(150);
     brushIcon->setOpacity(255);
     brushingState = 0;
-    setParticlesPos(kMouthMiddle.x, kMouthMiddle.y);
-    stopHand();
-    setHint(kBrushHint);
-    callhandpointerAfter(0.5f);
+    setParticlesPos(kMouthMiddle);
+    nextHintAfter(0.5f, kBrushHint);
     touch_manageAfter(0.6f);
 }
 
@@ -267,15 +239,14 @@ void brushing_view::releaseRemover() {
 
 void brushing_view::takeBrush() {
     brushingEffectId = kit::startPausedLoop("brushing_teeth.mp3");
-    takeTool(brushingState);
-    brushIcon->setVisible(false);
-    brush->setVisible(true);
+    takeFromTray(brushIcon, brush);
+    brushingState = 1;
 }
 
 // A move off the stain leaves the sound and the foam as they were.
 void brushing_view::dragBrush() {
     brush->setPosition(touchPoint);
-    probe->setPosition(kit::probeAt(touchPoint, -40, 25));
+    probe->setPosition(kit::probeAt(touchPoint, kBrushTip));
     if (!kit::boxesMeet(*probe, *yellowStain)) return;
     if (yellowStain->opacity() < 11) {
         finishBrushing();
@@ -308,14 +279,13 @@ void brushing_view::releaseBrush() {
 
 void brushing_view::takeCleaner() {
     cleanerEffectId = kit::startPausedLoop("toung.mp3");
-    takeTool(cleanerState);
-    cleanerIcon->setVisible(false);
-    tongueCleaner->setVisible(true);
+    takeFromTray(cleanerIcon, tongueCleaner);
+    cleanerState = 1;
 }
 
 void brushing_view::dragCleaner() {
     tongueCleaner->setPosition(touchPoint);
-    probe->setPosition(kit::probeAt(touchPoint, -80, 35));
+    probe->setPosition(kit::probeAt(touchPoint, kCleanerTip));
     if (!kit::boxesMeet(*probe, *tongueCoating) || tongueCoating->opacity() < 11) return;
     tongueCoating->setOpacity(static_cast<uint8_t>(tongueCoating->opacity() - 1));
     kit::resumeLoop(cleanerEffectId);
@@ -341,14 +311,13 @@ void brushing_view::releaseCleaner() {
 // Step 4: the mouthwash. The bottle keeps its tilt while carried.
 
 void brushing_view::takeMouthwash() {
-    takeTool(washState);
-    mouthwashIcon->setVisible(false);
-    mouthwashBottle->setVisible(true);
+    takeFromTray(mouthwashIcon, mouthwashBottle);
+    washState = 1;
 }
 
 void brushing_view::dragMouthwash() {
     mouthwashBottle->setPosition(touchPoint);
-    probe->setPosition(kit::probeAt(touchPoint, 10, 60));
+    probe->setPosition(kit::probeAt(touchPoint, kBottleTip));
     if (kit::boxesMeet(*probe, *mouthwashLiquid)) pourMouthwash();
 }
 
@@ -371,7 +340,7 @@ void brushing_view::pourMouthwash() {
         for (Sprite* open : {mouth, yellowStain, teeth, face.lips}) open->setVisible(false);
         for (Sprite* object : stuckObjects) object->setVisible(false);
     });
-    after(4.5f, "mouth_close", &brushing_view::mouth_close);
+    after(4.5f, &brushing_view::mouth_close);
     washState = 2;
 }
 
@@ -405,5 +374,5 @@ void brushing_view::mouth_close(float) {
     });
     spit->runAction(act::seq(act::delay(3.0f), kit::sound("spit.mp3"), act::show(),
                              act::delay(0.5f), act::hide()));
-    after(3.7f, "end_particle", &TreatmentScene::end_particle);
+    after(3.7f, &TreatmentScene::end_particle);
 }

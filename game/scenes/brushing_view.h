@@ -27,11 +27,11 @@ class brushing_view : public TreatmentScene {
     // remover is 3 once all four objects are out.
     int removerState = 0;
     int removedCount = 0;
-    int brushingState = 10;
+    int brushingState = kLocked;
     unsigned brushingEffectId = 0;
-    int cleanerState = 10;
+    int cleanerState = kLocked;
     unsigned cleanerEffectId = 0;
-    int washState = 10;
+    int washState = kLocked;
 
     // The scene's nodes, in the order they are built (the layer owns them).
     eng::Sprite* background = nullptr;
@@ -72,7 +72,6 @@ class brushing_view : public TreatmentScene {
 
     // Every tool is taken, sent home and finished the same way; the steps
     // add the rest.
-    void takeTool(int& state);
     void sendHome(eng::Sprite* tool, eng::Sprite* icon, eng::Vec2 home, Hint hint, bool hintAgain);
     void toolDone(eng::Sprite* tool, eng::Sprite* icon, eng::Vec2 home, Hint next, float hintAfter);
 

@@ -22,12 +22,12 @@ namespace {
 
 const TreatmentTable& rootCanelTable() {
     static const TreatmentTable table{
-        "root_canel",
-        &coinPanal_root_canel,
-        {"kill_blue.mp3", "kill_green.mp3", "germs_out_3.mp3"},
-        {"newParticles_1_.plist", "newParticles_2_.plist", "success_2.plist"},
-        std::nullopt,
-        true,
+        .className = "root_canel",
+        .panelSlot = &coinPanal_root_canel,
+        .randomSounds = {"kill_blue.mp3", "kill_green.mp3", "germs_out_3.mp3"},
+        .burstFiles = {"newParticles_1_.plist", "newParticles_2_.plist", "success_2.plist"},
+        .praiseAfterBurst = true,
+        .removeListenerFirst = true,
     };
     return table;
 }
@@ -41,11 +41,12 @@ root_canel::root_canel() : TreatmentScene(rootCanelTable()) {
     buildTools();
     buildHelpers();
 
-    // The hand slides to and fro beside the dirt spot on the left.
+    // The hand slides to and fro with its fingertip on the dirt spot on the
+    // left, the one the first tap cleans.
     stopHand();
     hand->setVisible(true);
-    setHint({222.0f, 234.4f}, {206.4f, 231.7f});
-    after(0.1f, "hand_repeat", &TreatmentScene::hand_repeat);
+    setHint({251.6f, 242.5f}, {236.0f, 242.5f});
+    after(0.1f, &TreatmentScene::hand_repeat);
 }
 
 // A scene left while a tool works takes its looping sound with it.
@@ -66,18 +67,8 @@ std::unique_ptr<Scene> root_canel::createScene() {
 // The element table, in drawing order.
 
 void root_canel::buildPatient() {
-    const int p = kit::patient();
     background = addSprite(*this, "Background.png", dp(384, 512));
-    face = kit::addPatientFace(
-        *this, {.eyeWhites = p == 2   ? dp(370.8f, 513.8f)
-                             : p == 3 ? dp(373.2f, 513.8f)
-                             : p == 4 ? dp(374.4f, 509.3f)
-                                      : dp(367.2f, 694.1f, 0, -180),
-                .eyeballs = p == 2 ? dp(364.8f, 511.1f) : dp(374.4f, 693.2f, 0, -180),
-                .body = dp(381.6f, 456.1f),
-                .eyebrows = dp(362.4f, 782.4f, 0, -180),
-                .lips = dp(380.4f, 417.4f, 0, -90),
-                .hair = p == 4 ? dp(363.6f, 587.7f) : dp(373.2f, 759.9f, 0, -180)});
+    face = kit::addPatientFace(*this, kFaces[kit::patient() - 1]);
 }
 
 void root_canel::buildMouthView() {
@@ -110,7 +101,7 @@ void root_canel::buildPopUp() {
 }
 
 void root_canel::buildTools() {
-    toolPlate = addSprite(*this, "Plate.png", dp(1500, 77.5f), 1, 2);
+    toolPlate = addSprite(*this, "Plate.png", dp(kTrayAway), 1, 2);
     drillTray = addSprite(*this, "drill-Penal.png", dp(kTrayAway), 1, 2);
     drill = hidden(addSprite(*this, "Drill-Use.png", dp(kDrillAway), 1, 2));
     drillDust = hidden(kit::addParticles(*drill, "DrilL_white_root.plist", dp(9.6f, 95.5f),
@@ -152,7 +143,7 @@ void root_canel::buildHelpers() {
 // Touch handlers: every step whose state and box match, in the game's order.
 
 void root_canel::touchBegan() {
-    if (drillState == 10) tapDirtSpot();
+    if (drillState == kLocked) tapDirtSpot();
     if (touched(drillTray)) {
         if (drillState == 0)
             takeDrill();
@@ -189,24 +180,15 @@ void root_canel::touchEnded() {
     if (sprayState == 1) releaseSpray();
 }
 
-// Shared by every tray tap.
-void root_canel::takeFromTray(Sprite* tray, Sprite* tool) {
-    stopHand();
-    playSound("button_touch.mp3");
-    busy = 1;
-    tray->setVisible(false);
-    tool->setVisible(true);
-}
-
 // Shared by every release before the tool's work is done.
 void root_canel::putBack(Sprite* tool, Vec2 home, Sprite* tray) {
     kit::sendHome(*tool, dp(home), tray);
-    touch_manageAfter(0.6f);
+    freeOnceHome();
 }
 
 void root_canel::carry(Sprite* tool, Vec2 tip) {
     tool->setPosition(touchPoint);
-    probe->setPosition(kit::probeAt(touchPoint, tip.x, tip.y));
+    probe->setPosition(kit::probeAt(touchPoint, tip));
 }
 
 bool root_canel::rubbedThrough(Sprite* from, Sprite* to) {
@@ -216,7 +198,7 @@ bool root_canel::rubbedThrough(Sprite* from, Sprite* to) {
 }
 
 void root_canel::burstOverTooth(float delay) {
-    later(delay, [this] { setParticlesPos(kToothBurst.x, kToothBurst.y); });
+    later(delay, [this] { setParticlesPos(kToothBurst); });
 }
 
 // ---------------------------------------------------------------------------
@@ -226,10 +208,8 @@ void root_canel::tapDirtSpot() {
     bool hit = false;
     for (const Sprite* spot : dirtSpots) hit = hit || touched(spot);
     if (!hit) return;
-    stopHand();
-    setHint(kDrillToDirtHint);
-    callhandpointerAfter(2.5f);
-    after(0.1f, "mouth_popup_open", &root_canel::mouth_popup_open);
+    nextHintAfter(2.5f, kDrillToDirtHint);
+    after(0.1f, &root_canel::mouth_popup_open);
     busy = 1;
 }
 
@@ -263,9 +243,7 @@ void root_canel::dragDrillToDirt() {
     bool hit = false;
     for (const Sprite* dirt : popupDirt) hit = hit || kit::boxesMeet(*probe, *dirt);
     if (!hit) return;
-    stopHand();
-    setHint(kDrillToToothHint);
-    callhandpointerAfter(1.0f);
+    nextHintAfter(1.0f, kDrillToToothHint);
     playSound("panel_come.mp3");
     closeUpBackdrop->runAction(kit::growTo(dp(kPopUpCentre), 1));
     toothStages[0]->runAction(kit::growTo(dp(kToothPlace), 1));
@@ -276,9 +254,7 @@ void root_canel::dragDrillToDirt() {
 }
 
 void root_canel::releaseDrillBeforeCloseUp() {
-    stopHand();
-    setHint(kDrillToDirtHint);
-    callhandpointerAfter(0.5f);
+    nextHintAfter(0.5f, kDrillToDirtHint);
     putBack(drill, kDrillHome, drillTray);
     drillState = 0;
 }
@@ -301,9 +277,7 @@ void root_canel::drillTooth() {
 }
 
 void root_canel::finishDrilling() {
-    stopHand();
-    setHint(kApplicatorHint);
-    callhandpointerAfter(3.5f);
+    nextHintAfter(3.5f, kApplicatorHint);
     kit::stopLoop(drillEffectId);
     drill->runAction(act::seq(act::delay(1.0f), flyTo(0.5f, dp(kDrillHome)), act::hide(),
                               act::moveTo(0.5f, dp(kDrillAway))));
@@ -322,9 +296,7 @@ void root_canel::finishDrilling() {
 // The stages keep what the drill has done; the hint comes back only while
 // the tooth is untouched.
 void root_canel::releaseDrill() {
-    stopHand();
-    setHint(kDrillToToothHint);
-    if (toothStages[1]->opacity() == 0) callhandpointerAfter(0.5f);
+    hintAfterLetGo(kDrillToToothHint, toothStages[1]->opacity() == 0);
     kit::stopLoop(drillEffectId);
     drillDust->setVisible(false);
     putBack(drill, kDrillHome, drillTray);
@@ -351,9 +323,7 @@ void root_canel::dragApplicator() {
 // Unlike the other tools the applicator leaves from where the finger let it
 // go, without going back to its slot first.
 void root_canel::finishApplicator() {
-    stopHand();
-    setHint(kTorchHint);
-    callhandpointerAfter(4.0f);
+    nextHintAfter(4.0f, kTorchHint);
     kit::stopLoop(applicatorEffectId);
     applicatorTray->runAction(
         act::seq(act::delay(1.0f), flyTo(0.5f, dp(kTrayHome)), act::moveTo(0.5f, dp(kTrayAway))));
@@ -369,9 +339,7 @@ void root_canel::finishApplicator() {
 }
 
 void root_canel::releaseApplicator() {
-    stopHand();
-    setHint(kApplicatorHint);
-    if (toothStages[2]->opacity() == 0) callhandpointerAfter(0.5f);
+    hintAfterLetGo(kApplicatorHint, toothStages[2]->opacity() == 0);
     kit::stopLoop(applicatorEffectId);
     putBack(applicator, kTrayHome, applicatorTray);
     applicatorState = 0;
@@ -393,9 +361,7 @@ void root_canel::dragTorch() {
 }
 
 void root_canel::shineTorch() {
-    stopHand();
-    setHint({549.6f, 56.8f}, {526.8f, 55.0f});
-    showHandAfter(7.5f);
+    nextSweepAfter(7.5f, {{549.6f, 56.8f}, {526.8f, 55.0f}});
     kit::resumeLoop(torchEffectId);
     torch->setPosition(dp(kTorchShining));
     toothStages[2]->runAction(act::fadeTo(4.0f, 0));
@@ -413,9 +379,7 @@ void root_canel::shineTorch() {
 }
 
 void root_canel::releaseTorch() {
-    stopHand();
-    setHint(kTorchHint);
-    callhandpointerAfter(0.5f);
+    nextHintAfter(0.5f, kTorchHint);
     kit::stopLoop(torchEffectId);
     putBack(torch, kTorchHome, torchTray);
     torchState = 0;

@@ -25,15 +25,15 @@ class root_canel : public TreatmentScene {
     void popup_close(float dt);
 
     // Step states: 10 locked, 0 available, 1 held, higher for working and done.
-    int drillState = 10;
+    int drillState = kLocked;
     unsigned drillEffectId = 0;
-    int applicatorState = 10;
+    int applicatorState = kLocked;
     unsigned applicatorEffectId = 0;
-    int torchState = 10;
+    int torchState = kLocked;
     unsigned torchEffectId = 0;
-    int targetState = 10;
+    int targetState = kLocked;
     int germCount = 0;
-    int sprayState = 10;
+    int sprayState = kLocked;
     unsigned sprayEffectId = 0;
 
     // The scene's nodes, in the order they are built (the layer owns them).
@@ -108,8 +108,7 @@ class root_canel : public TreatmentScene {
     void finishSpraying();
     void releaseSpray();
 
-    // What every tray tap and every early release do.
-    void takeFromTray(eng::Sprite* tray, eng::Sprite* tool);
+    // What every early release does.
     void putBack(eng::Sprite* tool, eng::Vec2 home, eng::Sprite* tray);
     // The tool follows the finger and its tip, the probe, lies at `tip` from it.
     void carry(eng::Sprite* tool, eng::Vec2 tip);

@@ -14,17 +14,16 @@ using kit::flyTo;
 using kit::playSound;
 
 // ---------------------------------------------------------------------------
-// Step 5: the target and the germs. A germ's opacity 255 means alive.
+// Step 5: the target and the germs.
 
 void root_canel::takeTarget() {
     stopHand();
     playSound("button_touch.mp3");
-    busy = 1;
     target->setScale(design::scale());
     target->setPosition(dp(kPopUpCentre));
     for (Sprite* germ : germs) germ->setVisible(true);
-    after(0.1f, "germs_show", &root_canel::germs_show);
-    touch_manageAfter(0.5f);
+    after(0.1f, &root_canel::germs_show);
+    busyFor(0.5f);
     targetState = 1;
 }
 
@@ -38,25 +37,24 @@ void root_canel::germs_show(float) {
 // both die.
 void root_canel::aimTarget() {
     target->setPosition(touchPoint);
-    probe->setPosition(kit::probeAt(touchPoint, 0, 0));
+    probe->setPosition(kit::probeAt(touchPoint, {}));
     for (int i = 0; i < 4; ++i)
-        if (germs[i]->opacity() == 255 && kit::boxesMeet(*probe, *germs[i])) killGerm(i);
+        if (germs[i]->opacity() == kAlive && kit::boxesMeet(*probe, *germs[i])) killGerm(i);
 }
 
 void root_canel::killGerm(int i) {
     Sprite* germ = germs[i];
     ++germCount;
     germ->stopAllActions();
-    germ->setOpacity(254);
+    germ->setOpacity(kKilled);
     germ->runAction(act::scaleTo(1.0f, 0));
     remember(kit::addParticles(*this, "jums.plist", germ->position(), 0.5f, 10))
         ->setScale(design::xFactor(), design::yFactor());
     later(0.5f, [this] { targetState = 1; });
-    after(0.2f, "random_sound", &TreatmentScene::random_sound);
-    touch_manageAfter(0.6f);
-    after(0.5f, "popup_close", &root_canel::popup_close);
+    after(0.2f, &TreatmentScene::random_sound);
+    busyFor(0.6f);
+    after(0.5f, &root_canel::popup_close);
     targetState = 2;
-    busy = 1;
 }
 
 // ---------------------------------------------------------------------------
@@ -66,9 +64,7 @@ void root_canel::killGerm(int i) {
 void root_canel::popup_close(float) {
     if (germCount != 4) return;
     germCount = 5;
-    stopHand();
-    setHint(kSprayHint);
-    callhandpointerAfter(4.5f);
+    nextHintAfter(4.5f, kSprayHint);
     appreciate_soundAfter(0.1f);
     target->setVisible(false);
 
@@ -94,9 +90,8 @@ void root_canel::popup_close(float) {
     // The last kill's clearing of the busy flag is still pending and would
     // let a tap take the spray while it is still sliding in: the closing
     // holds the scene itself until the spray lies on its tray.
-    busy = 1;
-    unschedule("touch_manage");
-    touch_manageAfter(4.6f);
+    cancel(&TreatmentScene::touch_manage);
+    busyFor(4.6f);
     sprayState = 0;
 }
 
@@ -132,14 +127,12 @@ void root_canel::finishSpraying() {
     toolPlate->runAction(act::seq(act::delay(2.0f), flyTo(0.5f, dp(kTrayAway))));
     sprayMist->setVisible(false);
     mouthDirt->setOpacity(0);
-    after(2.5f, "end_particle", &TreatmentScene::end_particle);
+    after(2.5f, &TreatmentScene::end_particle);
     sprayState = 2;
 }
 
 void root_canel::releaseSpray() {
-    stopHand();
-    setHint(kSprayHint);
-    if (mouthDirt->opacity() == 255) callhandpointerAfter(0.5f);
+    hintAfterLetGo(kSprayHint, mouthDirt->opacity() == 255);
     kit::stopLoop(sprayEffectId);
     putBack(spray, kSprayHome, sprayTray);
     sprayState = 0;

@@ -4,13 +4,19 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "core/Math.h"
+#include "scenes/FacePlaces.h"
 #include "shell/Hint.h"
 
 namespace root_canel_places {
 
 using eng::Vec2;
+
+// A germ's opacity: 255 alive, 254 killed.
+constexpr uint8_t kAlive = 255;
+constexpr uint8_t kKilled = 254;
 
 // The pop-up and the tooth close-up open out of the screen's centre.
 constexpr Vec2 kPopUpCentre{384, 512};
@@ -60,5 +66,33 @@ constexpr Vec2 kDrillTip{-100, -5};
 constexpr Vec2 kApplicatorTip{-120, 60};
 constexpr Vec2 kTorchTip{-280, -70};
 constexpr Vec2 kSprayTip{-20, 80};
+
+// The patient's face, patients 1 to 4.
+constexpr std::array<FacePlaces, 4> kFaces{{
+    {.eyeWhites = {face_pose::kEyeWhites, {0, -180}},
+     .eyeballs = {face_pose::kEyeballs, {0, -180}},
+     .body = {{381.6f, 456.1f}},
+     .eyebrows = {face_pose::kEyebrows, {0, -180}},
+     .lips = Place{{380.4f, 417.4f}, {0, -90}},
+     .hair = {face_pose::kHair, {0, -180}}},
+    {.eyeWhites = {{370.8f, 513.8f}},
+     .eyeballs = {{364.8f, 511.1f}},
+     .body = {{381.6f, 456.1f}},
+     .eyebrows = {face_pose::kEyebrows, {0, -180}},
+     .lips = Place{{380.4f, 417.4f}, {0, -90}},
+     .hair = {face_pose::kHair, {0, -180}}},
+    {.eyeWhites = {{373.2f, 513.8f}},
+     .eyeballs = {face_pose::kEyeballs, {0, -180}},
+     .body = {{381.6f, 456.1f}},
+     .eyebrows = {face_pose::kEyebrows, {0, -180}},
+     .lips = Place{{380.4f, 417.4f}, {0, -90}},
+     .hair = {face_pose::kHair, {0, -180}}},
+    {.eyeWhites = {{374.4f, 509.3f}},
+     .eyeballs = {face_pose::kEyeballs, {0, -180}},
+     .body = {{381.6f, 456.1f}},
+     .eyebrows = {face_pose::kEyebrows, {0, -180}},
+     .lips = Place{{380.4f, 417.4f}, {0, -90}},
+     .hair = {{363.6f, 587.7f}}},
+}};
 
 }  // namespace root_canel_places

@@ -32,12 +32,12 @@ namespace {
 
 const TreatmentTable& teethBondingTable() {
     static const TreatmentTable table{
-        "teeth_bonding",
-        &coinPanal_teeth_bonding,
-        {},
-        {"newParticles_1_.plist", "newParticles_2_.plist", "success_2.plist",
-         "newParticles_3.plist", "newParticles_4.plist"},
-        Vec2{378.0f, 329.9f},
+        .className = "teeth_bonding",
+        .panelSlot = &coinPanal_teeth_bonding,
+        .burstFiles = {"newParticles_1_.plist", "newParticles_2_.plist", "success_2.plist",
+                       "newParticles_3.plist", "newParticles_4.plist"},
+        .praiseAfterBurst = true,
+        .toolCompletePoint = kMouthMiddle,
     };
     return table;
 }
@@ -51,9 +51,7 @@ teeth_bonding::teeth_bonding() : TreatmentScene(teethBondingTable()) {
     buildPopUp();
     buildHelpers();
 
-    stopHand();
-    setHint({573.6f, 60.4f}, {288.0f, 324.5f});
-    callhandpointerAfter(1.5f);
+    nextHintAfter(1.5f, {{573.6f, 60.4f}, {288.0f, 324.5f}});
     clampTray->runAction(trayIn(0.5f, 1.0f, dp(kClampTrayHome)));
 }
 
@@ -74,19 +72,8 @@ std::unique_ptr<Scene> teeth_bonding::createScene() {
 // The element table, in drawing order.
 
 void teeth_bonding::buildPatient() {
-    const int p = kit::patient();
     background = addSprite(*this, "Background.png", dp(384, 512));
-    face = kit::addPatientFace(
-        *this, {.eyeWhites = p == 3   ? dp(369.6f, 513.8f)
-                             : p == 4 ? dp(368.4f, 514.7f)
-                                      : dp(367.2f, 694.1f, 0, -180),
-                .eyeballs = p == 2 ? dp(363.6f, 512.9f) : dp(374.4f, 693.2f, 0, -180),
-                .body = dp(378, 457),
-                .eyebrows = dp(362.4f, 782.4f, 0, -180),
-                .lips = dp(380.4f, 417.4f, 0, -90),
-                .hair = p == 3   ? dp(362.4f, 582.3f)
-                        : p == 4 ? dp(361.2f, 581.4f)
-                                 : dp(373.2f, 759.9f, 0, -180)});
+    face = kit::addPatientFace(*this, kFaces[kit::patient() - 1]);
     toolPlate = addSprite(*this, "Plate.png", dp(kPlateHome));
 }
 
@@ -230,9 +217,7 @@ void teeth_bonding::touchEnded() {
 // Step 1: the mouth clamp.
 
 void teeth_bonding::takeClampTray() {
-    stopHand();
-    busy = 1;
-    playSound("button_touch.mp3");
+    toolTaken();
     clampState = 1;
 }
 
@@ -240,9 +225,7 @@ void teeth_bonding::dragClamp() {
     clampTray->setPosition(touchPoint);
     if (!kit::boxHoldsAny(*clampTray, {{309.6f, 363.3f}, {393.6f, 362.4f}})) return;
     clampTray->setVisible(false);
-    stopHand();
-    setHint({538.8f, 64.0f}, {468.0f, 55.9f});
-    showHandAfter(4.0f);
+    nextSweepAfter(4.0f, {{538.8f, 64.0f}, {468.0f, 55.9f}});
     clampHalves[0]->setVisible(true);
     clampHalves[0]->runAction(flyTo(1.0f, dp(166.8f, 330.8f)));
     playSound("panel_come.mp3");
@@ -250,19 +233,17 @@ void teeth_bonding::dragClamp() {
     clampHalves[1]->runAction(flyTo(1.0f, dp(630.0f, 330.8f)));
     clampTray->runAction(act::seq(act::delay(2.5f), trayOut(0.5f, dp(1500, 80.2f))));
     lightTray->runAction(trayIn(3.0f, 1.0f, dp(kLightTrayHome)));
-    after(1.1f, "mouth_open_action", &teeth_bonding::mouth_open_action);
+    after(1.1f, &teeth_bonding::mouth_open_action);
     touch_manageAfter(4.1f);
     lightState = 0;
     clampState = 2;
 }
 
 void teeth_bonding::releaseClamp() {
-    stopHand();
-    setHint({573.6f, 60.4f}, {288.0f, 324.5f});
-    callhandpointerAfter(0.5f);
+    nextHintAfter(0.5f, {{573.6f, 60.4f}, {288.0f, 324.5f}});
     playSound("return_tool.mp3");
     clampTray->runAction(flyTo(0.5f, dp(kClampTrayHome)));
-    touch_manageAfter(0.6f);
+    freeOnceHome();
     clampState = 0;
 }
 
@@ -287,19 +268,18 @@ void teeth_bonding::mouth_open_action(float) {
 
 void teeth_bonding::takeLightTray() {
     stopHand();
-    busy = 1;
     setHint({93.6f, 799.5f}, {51.6f, 802.3f});
     showHandAfter(1.0f);
     playSound("button_touch.mp3");
     lamp->runAction(act::seq(kit::sound("panel_come.mp3"), flyTo(1.0f, dp(397.2f, 497.6f))));
-    touch_manageAfter(1.1f);
+    busyFor(1.1f);
     lightState = 1;
 }
 
-// No tool is taken here: the hand keeps pointing at the switch until the
-// next hint starts.
+// The lit lamp leaves soon after: the hand that pointed at its switch goes
+// with it rather than pointing at nothing until the next hint starts.
 void teeth_bonding::switchOnLamp() {
-    busy = 1;
+    stopHand();
     setHint({603.6f, 61.3f}, {318.0f, 252.4f});
     callhandpointerAfter(4.0f);
     playSound("light.mp3");
@@ -312,7 +292,7 @@ void teeth_bonding::switchOnLamp() {
     waterRemoverTray->runAction(trayIn(3.0f, 1.0f, dp(kWaterRemoverTrayHome)));
     waterRemover->runAction(act::seq(act::delay(3.0f), flyTo(1.0f, dp(kWaterRemoverHome))));
     appreciate_soundAfter(2.1f);
-    touch_manageAfter(4.1f);
+    busyFor(4.1f);
     suctionState = 0;
     lightState = 2;
 }
@@ -321,23 +301,17 @@ void teeth_bonding::switchOnLamp() {
 // Step 3: the water remover.
 
 void teeth_bonding::takeWaterRemover() {
-    stopHand();
-    busy = 1;
-    playSound("button_touch.mp3");
-    waterRemover->setVisible(true);
-    waterRemoverTray->setVisible(false);
+    takeFromTray(waterRemoverTray, waterRemover);
     suctionState = 1;
 }
 
 void teeth_bonding::dragWaterRemover() {
     waterRemover->setPosition(touchPoint);
-    probe->setPosition(kit::probeAt(touchPoint, -100, 65));
+    probe->setPosition(kit::probeAt(touchPoint, kWaterRemoverTip));
     if (!kit::boxHoldsAny(*probe,
                           {{349.2f, 293.0f}, {423.6f, 295.7f}, {417.6f, 271.3f}, {343.2f, 267.7f}}))
         return;
-    stopHand();
-    setHint({502.8f, 64.9f}, {440.4f, 64.9f});
-    showHandAfter(5.0f);
+    nextSweepAfter(5.0f, {{502.8f, 64.9f}, {440.4f, 64.9f}});
     playSound("water_suck.mp3");
     waterRemover->setPosition(dp(487.2f, 216.3f));
     water->runAction(act::scaleTo(2.0f, 0));
@@ -346,18 +320,16 @@ void teeth_bonding::dragWaterRemover() {
     waterRemoverTray->runAction(
         act::seq(act::delay(2.8f), act::show(), act::delay(0.5f), trayOut(0.5f, dp(1200, 73.9f))));
     toothpasteTray->runAction(trayIn(4.0f, 1.0f, dp(kToothpasteTrayHome)));
-    later(2.3f, [this] { setParticlesPos(378.0f, 329.9f); });
+    later(2.3f, [this] { setParticlesPos(kMouthMiddle); });
     touch_manageAfter(5.1f);
     pasteState = 0;
     suctionState = 2;
 }
 
 void teeth_bonding::releaseWaterRemover() {
-    stopHand();
-    setHint({603.6f, 61.3f}, {318.0f, 252.4f});
-    callhandpointerAfter(0.5f);
+    nextHintAfter(0.5f, {{603.6f, 61.3f}, {318.0f, 252.4f}});
     kit::sendHome(*waterRemover, dp(kWaterRemoverHome), waterRemoverTray);
-    touch_manageAfter(0.6f);
+    freeOnceHome();
     suctionState = 0;
 }
 
@@ -366,7 +338,6 @@ void teeth_bonding::releaseWaterRemover() {
 
 void teeth_bonding::takeToothpasteTray() {
     stopHand();
-    busy = 1;
     setHint({243.6f, 135.2f}, {218.4f, 135.2f});
     showHandAfter(1.0f);
     playSound("button_touch.mp3");
@@ -374,35 +345,30 @@ void teeth_bonding::takeToothpasteTray() {
     toothpasteTube->runAction(act::seq(kit::sound("panel_come.mp3"), flyTo(1.0f, dp(kTubeHome))));
     brush->runAction(flyTo(1.0f, dp(kBrushHome)));
     pasteCap->runAction(flyTo(1.0f, dp(318.0f, 159.5f)));
-    touch_manageAfter(1.1f);
+    busyFor(1.1f);
     pasteState = 1;
 }
 
 void teeth_bonding::openPasteCap() {
-    busy = 1;
     playSound("button_tap_new.mp3");
     setHint({195.6f, 131.6f}, {379.2f, 139.7f});
     callhandpointerAfter(0.5f);
     pasteCap->runAction(act::moveTo(0.5f, dp(318.0f, -200)));
-    touch_manageAfter(0.6f);
+    busyFor(0.6f);
     pasteState = 2;
 }
 
 void teeth_bonding::takeTube() {
-    stopHand();
-    busy = 1;
-    playSound("button_touch.mp3");
+    toolTaken();
     toothpasteTube->setRotation(30);
     pasteState = 3;
 }
 
 void teeth_bonding::dragTube() {
     toothpasteTube->setPosition(touchPoint);
-    probe->setPosition(kit::probeAt(touchPoint, 140, -80));
+    probe->setPosition(kit::probeAt(touchPoint, kTubeTip));
     if (!kit::boxHoldsAny(*probe, {{462.0f, 164.1f}, {444.0f, 149.6f}})) return;
-    stopHand();
-    setHint({368.4f, 126.2f}, {289.2f, 216.3f});
-    callhandpointerAfter(2.0f);
+    nextHintAfter(2.0f, {{368.4f, 126.2f}, {289.2f, 216.3f}});
     later(0.3f, [] { playSound("cream.mp3"); });
     // The tube squeezes along the brush, then goes back and away.
     toothpasteTube->setPosition(dp(308.4f, 244.3f));
@@ -417,12 +383,10 @@ void teeth_bonding::dragTube() {
 }
 
 void teeth_bonding::releaseTube() {
-    stopHand();
-    setHint({195.6f, 131.6f}, {379.2f, 139.7f});
-    callhandpointerAfter(0.5f);
+    nextHintAfter(0.5f, {{195.6f, 131.6f}, {379.2f, 139.7f}});
     playSound("return_tool.mp3");
     toothpasteTube->runAction(act::spawn(flyTo(0.5f, dp(kTubeHome)), act::rotateTo(0.5f, 0)));
-    touch_manageAfter(0.6f);
+    freeOnceHome();
     pasteState = 2;
 }
 
@@ -433,15 +397,13 @@ void teeth_bonding::takeBrush() {
     AudioEngine& audio = Director::instance().audio();
     brushEffectId = audio.playEffect("brushing_teeth.mp3", true);
     audio.pauseEffect(brushEffectId);
-    stopHand();
-    busy = 1;
-    playSound("button_touch.mp3");
+    toolTaken();
     pasteState = 5;
 }
 
 void teeth_bonding::dragBrush() {
     brush->setPosition(touchPoint);
-    probe->setPosition(kit::probeAt(touchPoint, -130, 20));
+    probe->setPosition(kit::probeAt(touchPoint, kBrushTip));
     for (Sprite* zone : brushingZones) {
         if (!kit::boxesMeet(*probe, *zone) || zone->opacity() < 31) continue;
         zone->setOpacity(static_cast<uint8_t>(zone->opacity() - 4));
@@ -457,11 +419,9 @@ void teeth_bonding::dragBrush() {
 }
 
 void teeth_bonding::finishBrushing() {
-    later(0.2f, [this] { setParticlesPos(378.0f, 329.9f); });
+    later(0.2f, [this] { setParticlesPos(kMouthMiddle); });
     brushedCount = 5;
-    stopHand();
-    setHint({535.2f, 79.3f}, {176.4f, 233.5f});
-    callhandpointerAfter(3.5f);
+    nextHintAfter(3.5f, {{535.2f, 79.3f}, {176.4f, 233.5f}});
     Director::instance().audio().stopEffect(brushEffectId);
     brush->runAction(act::seq(act::delay(0.2f), flyTo(0.5f, dp(kToothpasteTrayHome)), act::hide()));
     toothpasteTray->runAction(
@@ -475,14 +435,12 @@ void teeth_bonding::finishBrushing() {
 }
 
 void teeth_bonding::releaseBrush() {
-    stopHand();
-    setHint({368.4f, 126.2f}, {289.2f, 216.3f});
-    if (dirt->opacity() == 255) callhandpointerAfter(0.5f);
+    hintAfterLetGo({{368.4f, 126.2f}, {289.2f, 216.3f}}, dirt->opacity() == 255);
     playSound("return_tool.mp3");
     Director::instance().audio().stopEffect(brushEffectId);
     brushFoam->setVisible(false);
     brush->runAction(flyTo(0.5f, dp(kBrushHome)));
-    touch_manageAfter(0.6f);
+    freeOnceHome();
     pasteState = 4;
 }
 
@@ -490,21 +448,17 @@ void teeth_bonding::releaseBrush() {
 // Step 6: the object remover, one object a pick-up.
 
 void teeth_bonding::takeObjectRemover() {
-    stopHand();
-    busy = 1;
-    playSound("button_touch.mp3");
-    objectRemoverTray->setVisible(false);
-    objectRemover->setVisible(true);
+    takeFromTray(objectRemoverTray, objectRemover);
     objectRemover->setRotation(30);
     objectState = 1;
 }
 
 void teeth_bonding::dragObjectRemover() {
     objectRemover->setPosition(touchPoint);
-    probe->setPosition(kit::probeAt(touchPoint, -60, 80));
+    probe->setPosition(kit::probeAt(touchPoint, kObjectRemoverTip));
     for (int i = 0; i < 4 && objectState == 1; ++i) {
         Sprite* object = objects[i];
-        if (!kit::boxesMeet(*probe, *object) || object->opacity() != 255) continue;
+        if (!kit::boxesMeet(*probe, *object) || object->opacity() != kStillIn) continue;
         playSound("band_aid.mp3");
         objectState = 2;
         objectRemover->setPosition(dp(kObjectWorkSpots[i]));
@@ -518,7 +472,7 @@ void teeth_bonding::dragObjectRemover() {
         object->runAction(act::seq(kit::rock(3, -10, 10, 0.5f),
                                    act::call([this, i] { objectRemoved(i); }),
                                    act::moveBy(0.5f, {0, -900}), act::hide()));
-        object->setOpacity(253);
+        object->setOpacity(kTakenOff);
     }
 }
 
@@ -541,25 +495,21 @@ void teeth_bonding::objectRemoved(int i) {
 void teeth_bonding::finishObjects() {
     objectRemoverTray->runAction(
         act::seq(act::show(), act::delay(0.5f), trayOut(0.5f, dp(1500, 75.7f))));
-    after(0.6f, "tool_complete_particle", &TreatmentScene::tool_complete_particle);
+    after(0.6f, &TreatmentScene::tool_complete_particle);
     gelTray->runAction(trayIn(0, 1.0f, dp(kGelTrayHome)));
     gelApplicator->runAction(flyTo(1.0f, dp(kGelTrayHome)));
     cavityGelState = 0;
-    stopHand();
-    setHint({630.0f, 65.8f}, {154.8f, 203.7f});
-    callhandpointerAfter(0.5f);
+    nextHintAfter(0.5f, {{630.0f, 65.8f}, {154.8f, 203.7f}});
     touch_manageAfter(0.6f);
 }
 
 void teeth_bonding::releaseObjectRemover() {
-    stopHand();
-    setHint({535.2f, 79.3f}, {176.4f, 233.5f});
-    if (objectCount == 0) callhandpointerAfter(0.5f);
+    hintAfterLetGo({{535.2f, 79.3f}, {176.4f, 233.5f}}, objectCount == 0);
     playSound("return_tool.mp3");
     objectRemover->runAction(act::seq(
         act::spawn(flyTo(0.5f, dp(kObjectRemoverHome)), act::rotateTo(0.5f, 0)), act::hide()));
     objectRemoverTray->runAction(act::seq(act::delay(0.5f), act::show()));
-    touch_manageAfter(0.6f);
+    freeOnceHome();
     objectState = 0;
 }
 
@@ -570,17 +520,13 @@ void teeth_bonding::releaseObjectRemover() {
 void teeth_bonding::takeGelApplicator() {
     for (int i = 0; i < 4; ++i)
         if (gels[i]->opacity() == 0) gelRings[i]->setVisible(true);
-    stopHand();
-    busy = 1;
-    playSound("button_touch.mp3");
-    gelTray->setVisible(false);
-    gelApplicator->setVisible(true);
+    takeFromTray(gelTray, gelApplicator);
     cavityGelState = 1;
 }
 
 void teeth_bonding::dragGelApplicator() {
     gelApplicator->setPosition(touchPoint);
-    probe->setPosition(kit::probeAt(touchPoint, -120, 60));
+    probe->setPosition(kit::probeAt(touchPoint, kGelTip));
     for (int i = 0; i < 4 && cavityGelState == 1; ++i) {
         if (!kit::boxesMeet(*probe, *gels[i]) || gels[i]->opacity() != 0) continue;
         for (Sprite* ring : gelRings) ring->setVisible(false);
@@ -600,10 +546,8 @@ void teeth_bonding::dragGelApplicator() {
 
 // Queued after a gel's own return to 0, so the state ends at 3.
 void teeth_bonding::finishGels() {
-    stopHand();
-    setHint({278.4f, 204.6f}, {226.8f, 206.4f});
-    showHandAfter(4.0f);
-    later(4.0f, [this] { setParticlesPos(378.0f, 329.9f); });
+    nextSweepAfter(4.0f, {{278.4f, 204.6f}, {226.8f, 206.4f}});
+    later(4.0f, [this] { setParticlesPos(kMouthMiddle); });
     for (Sprite* gel : gels) gel->runAction(act::seq(act::delay(2.0f), act::fadeTo(2.0f, 0)));
     openMouth->runAction(act::seq(act::delay(4.0f), act::hide()));
     cleanMouth->runAction(act::seq(act::delay(4.0f), act::show()));
@@ -618,11 +562,9 @@ void teeth_bonding::finishGels() {
 }
 
 void teeth_bonding::releaseGelApplicator() {
-    stopHand();
-    setHint({630.0f, 65.8f}, {154.8f, 203.7f});
-    if (cavityGelCount == 0) callhandpointerAfter(0.5f);
+    hintAfterLetGo({{630.0f, 65.8f}, {154.8f, 203.7f}}, cavityGelCount == 0);
     for (Sprite* ring : gelRings) ring->setVisible(false);
     kit::sendHome(*gelApplicator, dp(kGelTrayHome), gelTray);
-    touch_manageAfter(0.6f);
+    freeOnceHome();
     cavityGelState = 0;
 }

@@ -27,18 +27,18 @@ class teeth_bonding : public TreatmentScene {
 
     // Step states: 10 locked, 0 available, 1 held, higher for working and done.
     int clampState = 0;
-    int lightState = 10;
-    int suctionState = 10;
-    int pasteState = 10;
+    int lightState = kLocked;
+    int suctionState = kLocked;
+    int pasteState = kLocked;
     int brushedCount = 0;
     unsigned brushEffectId = 0;
-    int objectState = 10;
+    int objectState = kLocked;
     int objectCount = 0;
-    int cavityGelState = 10;
+    int cavityGelState = kLocked;
     int cavityGelCount = 0;
-    int pluckerState = 10;
+    int pluckerState = kLocked;
     int pulledCount = 0;
-    int cottonState = 10;
+    int cottonState = kLocked;
     int cottonCount = 0;
 
     // The scene's nodes, in the order they are built (the layer owns them).

@@ -4,12 +4,20 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "core/Math.h"
+#include "scenes/FacePlaces.h"
 
 namespace teeth_bonding_places {
 
 using eng::Vec2;
+
+// Objects between the teeth and the pop-up's teeth keep their progress in
+// opacity: 255 still in, an object taken off 253, a tooth pulled 254.
+constexpr uint8_t kStillIn = 255;
+constexpr uint8_t kTakenOff = 253;
+constexpr uint8_t kPulled = 254;
 
 // The mouth view the clamp opens and the larger pop-up over it.
 constexpr Vec2 kMouthCentre{384, 312};
@@ -66,5 +74,42 @@ constexpr Vec2 kPluckerHome{633.6f, 56.8f};
 constexpr Vec2 kPluckerReady{394.8f, 30.6f};
 constexpr Vec2 kCottonTrayHome{650.4f, 63.1f};
 constexpr Vec2 kThumbnailHome{661.2f, 73.0f};
+
+// The tips of the dragged tools, from the finger, each axis scaled by its
+// own factor.
+constexpr Vec2 kWaterRemoverTip{-100, 65};
+constexpr Vec2 kTubeTip{140, -80};
+constexpr Vec2 kBrushTip{-130, 20};
+constexpr Vec2 kObjectRemoverTip{-60, 80};
+constexpr Vec2 kGelTip{-120, 60};
+constexpr Vec2 kCottonTip{-15, 150};
+
+// The patient's face, patients 1 to 4.
+constexpr std::array<FacePlaces, 4> kFaces{{
+    {.eyeWhites = {face_pose::kEyeWhites, {0, -180}},
+     .eyeballs = {face_pose::kEyeballs, {0, -180}},
+     .body = {{378, 457}},
+     .eyebrows = {face_pose::kEyebrows, {0, -180}},
+     .lips = Place{{380.4f, 417.4f}, {0, -90}},
+     .hair = {face_pose::kHair, {0, -180}}},
+    {.eyeWhites = {face_pose::kEyeWhites, {0, -180}},
+     .eyeballs = {{363.6f, 512.9f}},
+     .body = {{378, 457}},
+     .eyebrows = {face_pose::kEyebrows, {0, -180}},
+     .lips = Place{{380.4f, 417.4f}, {0, -90}},
+     .hair = {face_pose::kHair, {0, -180}}},
+    {.eyeWhites = {{369.6f, 513.8f}},
+     .eyeballs = {face_pose::kEyeballs, {0, -180}},
+     .body = {{378, 457}},
+     .eyebrows = {face_pose::kEyebrows, {0, -180}},
+     .lips = Place{{380.4f, 417.4f}, {0, -90}},
+     .hair = {{362.4f, 582.3f}}},
+    {.eyeWhites = {{368.4f, 514.7f}},
+     .eyeballs = {face_pose::kEyeballs, {0, -180}},
+     .body = {{378, 457}},
+     .eyebrows = {face_pose::kEyebrows, {0, -180}},
+     .lips = Place{{380.4f, 417.4f}, {0, -90}},
+     .hair = {{361.2f, 581.4f}}},
+}};
 
 }  // namespace teeth_bonding_places

@@ -20,7 +20,7 @@ void teeth_bonding::tapToothToPull() {
     for (Sprite* tooth : teethToPull) {
         if (!touched(tooth)) continue;
         stopHand();
-        after(0.1f, "mouth_popup_open", &teeth_bonding::mouth_popup_open);
+        after(0.1f, &teeth_bonding::mouth_popup_open);
         cavityGelState = 4;
         busy = 1;
         return;
@@ -28,9 +28,7 @@ void teeth_bonding::tapToothToPull() {
 }
 
 void teeth_bonding::mouth_popup_open(float) {
-    stopHand();
-    setHint({517.2f, 58.6f}, {472.8f, 55.9f});
-    showHandAfter(2.5f);
+    nextSweepAfter(2.5f, {{517.2f, 58.6f}, {472.8f, 55.9f}});
     playSound("panel_come.mp3");
 
     const auto grow = [](Sprite* node, Vec2 place, bool show) {
@@ -53,20 +51,17 @@ void teeth_bonding::mouth_popup_open(float) {
 }
 
 // ---------------------------------------------------------------------------
-// Step 8: pulling the teeth. A pop-up tooth's opacity 255 means still in.
+// Step 8: pulling the teeth.
 
 void teeth_bonding::takePlucker() {
-    stopHand();
-    setHint({349.2f, 628.3f}, {295.2f, 629.2f});
-    showHandAfter(1.0f);
+    nextSweepAfter(1.0f, {{349.2f, 628.3f}, {295.2f, 629.2f}});
     playSound("button_touch.mp3");
     pluckerTray->setVisible(false);
     plucker->setVisible(true);
     plucker->setPosition(dp(kPluckerReady));
     plucker->runAction(act::seq(act::delay(0.3f), act::call([this] { startPluckerSway(); })));
     pluckerState = 1;
-    busy = 1;
-    touch_manageAfter(1.4f);
+    busyFor(1.4f);
 }
 
 // Back and forth over the teeth until the player picks one; the plucker
@@ -79,7 +74,7 @@ void teeth_bonding::startPluckerSway() {
 void teeth_bonding::pullTooth() {
     for (int i = 0; i < 3 && pluckerState == 1; ++i) {
         Sprite* tooth = popupTeeth[i];
-        if (!touched(tooth) || tooth->opacity() != 255) continue;
+        if (!touched(tooth) || tooth->opacity() != kStillIn) continue;
         stopHand();
         plucker->stopAllActions();
         ++pulledCount;
@@ -117,21 +112,17 @@ void teeth_bonding::pullTooth() {
         const Vec2 gripped = tooth->position();
         tooth->runAction(act::seq(act::delay(1.2f), act::moveBy(0.5f, {0, -30}),
                                   act::moveTo(0.5f, gripped - Vec2{0, 10000})));
-        tooth->setOpacity(254);
+        tooth->setOpacity(kPulled);
 
         later(2.7f, [this] { pluckerState = 1; });
-        touch_manageAfter(3.0f);
-        busy = 1;
+        busyFor(3.0f);
         pluckerState = 2;
     }
 }
 
 // Queued after the last tooth's return to 1, so the state ends at 4.
 void teeth_bonding::finishPulling() {
-    busy = 1;
-    stopHand();
-    setHint({546.0f, 61.3f}, {357.6f, 639.1f});
-    callhandpointerAfter(5.5f);
+    nextHintAfter(5.5f, {{546.0f, 61.3f}, {357.6f, 639.1f}});
     plucker->runAction(act::seq(act::delay(2.7f), act::moveTo(0.5f, dp(kPluckerTrayHome)),
                                 act::hide(), act::delay(0.8f), act::moveTo(0.5f, dp(1500, 56.8f))));
     pluckerTray->runAction(act::seq(act::delay(3.2f), act::show()));
@@ -141,24 +132,20 @@ void teeth_bonding::finishPulling() {
     cottonInHand->runAction(act::seq(act::delay(4.5f), flyTo(1.0f, dp(kCottonTrayHome))));
     cottonState = 0;
     pulledCount = 4;
-    touch_manageAfter(5.6f);
+    busyFor(5.6f);
 }
 
 // ---------------------------------------------------------------------------
 // Step 9: cotton on the sockets. A cotton is hidden until it is placed.
 
 void teeth_bonding::takeCotton() {
-    stopHand();
-    playSound("button_touch.mp3");
-    cottonTray->setVisible(false);
-    cottonInHand->setVisible(true);
+    takeFromTray(cottonTray, cottonInHand);
     cottonState = 1;
-    busy = 1;
 }
 
 void teeth_bonding::dragCotton() {
     cottonInHand->setPosition(touchPoint);
-    probe->setPosition(kit::probeAt(touchPoint, -15, 150));
+    probe->setPosition(kit::probeAt(touchPoint, kCottonTip));
     for (int i = 0; i < 3 && cottonState == 1; ++i) {
         Sprite* cotton = cottons[i];
         if (!kit::boxesMeet(*probe, *cotton) || cotton->isVisible()) continue;
@@ -202,11 +189,9 @@ void teeth_bonding::finishCottons() {
 }
 
 void teeth_bonding::releaseCotton() {
-    stopHand();
-    setHint({546.0f, 61.3f}, {357.6f, 639.1f});
-    if (cottonCount == 0) callhandpointerAfter(0.5f);
+    hintAfterLetGo({{546.0f, 61.3f}, {357.6f, 639.1f}}, cottonCount == 0);
     kit::sendHome(*cottonInHand, dp(kCottonTrayHome), cottonTray);
-    touch_manageAfter(0.6f);
+    freeOnceHome();
     cottonState = 0;
 }
 
@@ -258,7 +243,7 @@ void teeth_bonding::dragNewTooth() {
     // The last tooth is in: the busy flag stays set, so no touch reaches a
     // step again while the pop-up closes and the panel takes over.
     secondPlate->runAction(act::seq(act::delay(0.5f), flyTo(0.5f, dp(1500, 77.5f))));
-    after(1.5f, "mouth_popup_close", &teeth_bonding::mouth_popup_close);
+    after(1.5f, &teeth_bonding::mouth_popup_close);
     cottonState = 9;
 }
 
@@ -268,7 +253,7 @@ void teeth_bonding::releaseNewTooth() {
     targetRing->stopAllActions();
     playSound("return_tool.mp3");
     thumbnails[k - 1]->runAction(flyTo(0.5f, dp(kThumbnailHome)));
-    touch_manageAfter(0.6f);
+    freeOnceHome();
     cottonState = 2 * k + 1;
 }
 
@@ -284,5 +269,5 @@ void teeth_bonding::mouth_popup_close(float) {
     // The clean mouth underneath shows whole teeth.
     for (Sprite* tooth : teethToPull) tooth->setVisible(false);
     for (Sprite* half : clampHalves) half->setVisible(false);
-    after(2.0f, "end_particle", &TreatmentScene::end_particle);
+    after(2.0f, &TreatmentScene::end_particle);
 }

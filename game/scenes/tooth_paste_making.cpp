@@ -25,12 +25,11 @@ namespace {
 
 const TreatmentTable& toothPasteMakingTable() {
     static const TreatmentTable table{
-        "tooth_paste_making",
-        &coinPanal_tooth_paste_making,
-        {"Noo.mp3", "Oho.mp3", "no.mp3"},
-        {"newParticles_1.plist", "newParticles_2.plist", "newParticles_3.plist",
-         "newParticles_4.plist"},
-        std::nullopt,
+        .className = "tooth_paste_making",
+        .panelSlot = &coinPanal_tooth_paste_making,
+        .randomSounds = {"Noo.mp3", "Oho.mp3", "no.mp3"},
+        .burstFiles = {"newParticles_1.plist", "newParticles_2.plist", "newParticles_3.plist",
+                       "newParticles_4.plist"},
     };
     return table;
 }
@@ -56,7 +55,7 @@ tooth_paste_making::tooth_paste_making() : TreatmentScene(toothPasteMakingTable(
     buildPasteAndTube();
     buildRecipe();
     buildHelpers();
-    after(1.0f, "random_object_come", &tooth_paste_making::random_object_come);
+    after(1.0f, &tooth_paste_making::random_object_come);
     busy = 1;
 }
 
@@ -135,7 +134,7 @@ void tooth_paste_making::random_object_come(float) {
     for (int i = 0; i < 3; ++i)
         recipePictures[ingredientsOfRecipe[i] - 1]->runAction(kit::growTo(dp(kRecipeSlots[i]), 1));
     playSound("panel_come.mp3");
-    for (int k : ingredientsOfRecipe) ingredient(k)->setOpacity(254);
+    for (int k : ingredientsOfRecipe) ingredient(k)->setOpacity(kToAdd);
     touch_manageAfter(1.1f);
 }
 
@@ -146,7 +145,8 @@ void tooth_paste_making::touchBegan() {
     if (mixState == 0) touchIngredients();
     if (mixState == 4 && touched(mixerButton)) pressMixerButton();
     for (int j = 1; j <= 5; ++j)
-        if (mixState == 6 && touched(pasteIcons[j - 1]) && pasteIcons[j - 1]->opacity() == 255)
+        if (mixState == 6 && touched(pasteIcons[j - 1]) &&
+            pasteIcons[j - 1]->opacity() == kChoosable)
             choosePaste(j);
     if (mixState == 6 && touched(emptyTube)) takeTube();
 }
@@ -168,19 +168,18 @@ void tooth_paste_making::touchEnded() {
 }
 
 // ---------------------------------------------------------------------------
-// Step 1: the ingredients. An ingredient's opacity is its role: 255 not in
-// the recipe, 254 still to add, 253 held, 252 or 253 added.
+// Step 1: the ingredients, told apart by their opacity.
 
 void tooth_paste_making::touchIngredients() {
     for (int k = 1; k <= 8; ++k) {
         Sprite* s = ingredient(k);
         if (!touched(s)) continue;
-        if (s->opacity() == 254) {
+        if (s->opacity() == kToAdd) {
             takeIngredient(k);
             return;
         }
-        if (s->opacity() == 255) {
-            after(0.1f, "random_sound", &TreatmentScene::random_sound);
+        if (s->opacity() == kNotInRecipe) {
+            after(0.1f, &TreatmentScene::random_sound);
             return;
         }
     }
@@ -191,7 +190,7 @@ void tooth_paste_making::takeIngredient(int k) {
     mixerLid->setRotation(-60);
     Sprite* s = ingredient(k);
     ingredientHome = s->position();
-    s->setOpacity(253);
+    s->setOpacity(kHeld);
     heldIngredient = k;
     if (isLiquid(k)) drop->setPicture(numbered("paste_Object_%d_Drop.png", k));
     mixState = 1;
@@ -253,14 +252,14 @@ void tooth_paste_making::ingredientGoesIn(float settle, float praise, float clos
     touch_manageAfter(settle + 0.1f);
     later(praise, [s] {
         playSound("coloring_selected.mp3");
-        s->setOpacity(253);
+        s->setOpacity(kAddedLast);
     });
     appreciate_soundAfter(praise);
-    later(praise, [this] { setParticlesPos(kMixerBurst.x, kMixerBurst.y); });
+    later(praise, [this] { setParticlesPos(kMixerBurst); });
     if (ingredientCount != 3) return;
     mixState = 3;
-    after(close, "popup_close", &tooth_paste_making::popup_close);
-    s->setOpacity(252);
+    after(close, &tooth_paste_making::popup_close);
+    s->setOpacity(kAdded);
     ingredientCount = 4;
 }
 
@@ -270,8 +269,8 @@ void tooth_paste_making::releaseIngredient() {
     later(0.5f, [s] { s->setLocalZOrder(0); });
     playSound("return_tool.mp3");
     s->runAction(flyTo(0.5f, ingredientHome));
-    touch_manageAfter(0.6f);
-    s->setOpacity(254);
+    freeOnceHome();
+    s->setOpacity(kToAdd);
     mixState = 0;
 }
 
@@ -280,14 +279,12 @@ void tooth_paste_making::releaseIngredient() {
 // to state 0, so the button is ready last.
 void tooth_paste_making::popup_close(float) {
     if (ingredientCount != 4) return;
-    stopHand();
-    setHint({82.8f, 145.1f}, {62.4f, 143.3f});
-    showHandAfter(1.0f);
+    nextSweepAfter(1.0f, {{82.8f, 145.1f}, {62.4f, 143.3f}});
     recipeBubble->runAction(shrinkIntoTail());
     for (Sprite* picture : recipePictures) picture->runAction(shrinkIntoTail());
     for (Sprite* plus : plusSigns) plus->runAction(shrinkIntoTail());
     later(1.2f, [this] { mixState = 4; });
-    ingredient(heldIngredient)->setOpacity(252);
+    ingredient(heldIngredient)->setOpacity(kAdded);
     ingredientCount = 5;
 }
 
@@ -309,7 +306,7 @@ void tooth_paste_making::pressMixerButton() {
         5));
     mixerLiquid->runAction(act::fadeTo(2.0f, 0));
     mixerChurning->runAction(act::fadeTo(2.0f, 255));
-    after(2.0f, "mixer_ani", &tooth_paste_making::mixer_ani);
+    after(2.0f, &tooth_paste_making::mixer_ani);
     mixState = 5;
     busy = 1;
 }
@@ -317,12 +314,10 @@ void tooth_paste_making::pressMixerButton() {
 // Two seconds after the button the paste churns, and the paste kinds rise
 // from below the screen.
 void tooth_paste_making::mixer_ani(float) {
-    stopHand();
-    setHint({332.4f, 37.9f}, {310.8f, 38.8f});
-    showHandAfter(4.0f);
+    nextSweepAfter(4.0f, {{332.4f, 37.9f}, {310.8f, 38.8f}});
     mixerChurning->runAction(
         act::animate({"Mixer-Ani-1.png", "Mixer-Ani-2.png", "Mixer-Ani-1.png"}, 0.3f, 3));
-    later(2.7f, [this] { setParticlesPos(kMixerBurst.x, kMixerBurst.y); });
+    later(2.7f, [this] { setParticlesPos(kMixerBurst); });
     later(2.7f, [this] { kit::stopLoop(mixerEffectId); });
     appreciate_soundAfter(2.7f);
     for (int j = 0; j < 5; ++j) {
@@ -345,23 +340,20 @@ void tooth_paste_making::choosePaste(int j) {
     emptyTube->setPicture(numbered("Paste-%d_Empty.png", j));
     appreciate_soundAfter(0.1f);
     setParticlesPos(594.0f, 180.3f);
-    busy = 1;
-    touch_manageAfter(0.3f);
+    busyFor(0.3f);
 }
 
 void tooth_paste_making::takeTube() {
-    stopHand();
-    setHint({214.8f, 178.5f}, {194.4f, 176.7f});
-    showHandAfter(0.2f);
+    nextSweepAfter(0.2f, {{214.8f, 178.5f}, {194.4f, 176.7f}});
     playSound("button_touch.mp3");
-    for (Sprite* icon : pasteIcons) icon->setOpacity(254);
+    for (Sprite* icon : pasteIcons) icon->setOpacity(kChoiceOver);
     busy = 1;
     mixState = 7;
 }
 
 void tooth_paste_making::dragTube() {
     emptyTube->setPosition(touchPoint);
-    tubeProbe->setPosition(kit::probeAt(touchPoint, -150, 5));
+    tubeProbe->setPosition(kit::probeAt(touchPoint, {-150, 5}));
     if (kit::boxHoldsAny(*tubeProbe, {{282.0f, 192.0f}, {273.6f, 177.6f}})) fillTube();
 }
 
@@ -383,7 +375,7 @@ void tooth_paste_making::fillTube() {
         pasteIcons[j]->runAction(j == 0 ? kit::trayIn(2.6f, 1.0f, away)
                                         : act::seq(act::delay(2.6f), flyTo(1.0f, away)));
     }
-    after(7.0f, "next_view", &tooth_paste_making::next_view);
+    after(7.0f, &tooth_paste_making::next_view);
     mixState = 8;
 }
 
@@ -391,7 +383,7 @@ void tooth_paste_making::releaseTube() {
     stopHand();
     playSound("return_tool.mp3");
     emptyTube->runAction(flyTo(0.5f, dp(kTubeHome)));
-    touch_manageAfter(0.6f);
+    freeOnceHome();
     mixState = 6;
 }
 

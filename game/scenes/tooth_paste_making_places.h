@@ -3,12 +3,24 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "core/Math.h"
 
 namespace tooth_paste_making_places {
 
 using eng::Vec2;
+
+// An ingredient's opacity is its role: 255 not in the recipe, 254 still to
+// add, 253 held, 252 or 253 added. The paste icons are 255 while one can be
+// chosen, 254 once the tube is taken.
+constexpr uint8_t kNotInRecipe = 255;
+constexpr uint8_t kToAdd = 254;
+constexpr uint8_t kHeld = 253;
+constexpr uint8_t kAdded = 252;
+constexpr uint8_t kAddedLast = 253;
+constexpr uint8_t kChoosable = 255;
+constexpr uint8_t kChoiceOver = 254;
 
 // The shelves: ingredient k (1 … 8) stands at entry k − 1.
 constexpr std::array<Vec2, 8> kIngredientPlaces{{{112.8f, 784.2f},

@@ -20,11 +20,9 @@ namespace {
 
 const TreatmentTable& toothpasteViewTable() {
     static const TreatmentTable table{
-        "toothpaste_view",
-        &coinPanal_toothpaste_view,
-        {},
-        {"newParticles_1_.plist", "newParticles_2_.plist"},
-        std::nullopt,
+        .className = "toothpaste_view",
+        .panelSlot = &coinPanal_toothpaste_view,
+        .burstFiles = {"newParticles_1_.plist", "newParticles_2_.plist"},
     };
     return table;
 }
@@ -49,7 +47,7 @@ toothpaste_view::toothpaste_view() : TreatmentScene(toothpasteViewTable()) {
     buildBrushAndTube();
     buildHelpers();
     setHint({182.4f, 135.2f}, {165.6f, 133.4f});
-    after(0.1f, "hand_repeat", &TreatmentScene::hand_repeat);
+    after(0.1f, &TreatmentScene::hand_repeat);
     tubeProbe->setVisible(false);
 }
 
@@ -95,7 +93,8 @@ void toothpaste_view::buildHelpers() {
 
 void toothpaste_view::touchBegan() {
     for (int i = 1; i <= 5; ++i)
-        if (brushState == 0 && touched(brushIcons[i - 1]) && brushIcons[i - 1]->opacity() == 255)
+        if (brushState == 0 && touched(brushIcons[i - 1]) &&
+            brushIcons[i - 1]->opacity() == kChoosable)
             chooseBrush(i);
     if (brushState == 0 && touched(tube)) takeTube();
 }
@@ -117,22 +116,19 @@ void toothpaste_view::chooseBrush(int i) {
     playSound("button_touch.mp3");
     brushChoice = i;
     brush->setPicture(numbered("Brush-%d_Use.png", i));
-    busy = 1;
-    touch_manageAfter(0.2f);
+    busyFor(0.2f);
 }
 
 void toothpaste_view::takeTube() {
-    stopHand();
-    playSound("button_touch.mp3");
+    toolTaken();
     mark->setVisible(true);
-    for (Sprite* icon : brushIcons) icon->setOpacity(254);
-    busy = 1;
+    for (Sprite* icon : brushIcons) icon->setOpacity(kChoiceOver);
     brushState = 1;
 }
 
 void toothpaste_view::dragTube() {
     tube->setPosition(touchPoint);
-    tubeProbe->setPosition(kit::probeAt(touchPoint, -170, 5));
+    tubeProbe->setPosition(kit::probeAt(touchPoint, {-170, 5}));
     if (kit::boxesMeet(*tubeProbe, *mark)) squeeze();
 }
 
@@ -147,7 +143,7 @@ void toothpaste_view::squeeze() {
                              act::moveTo(0.5f, dp(428.4f, 924.8f)),
                              act::moveTo(0.5f, dp(kTubeHome))));
     later(2.0f, [this] { setParticlesPos(247.2f, 890.6f); });
-    after(2.8f, "next_view", &toothpaste_view::next_view);
+    after(2.8f, &toothpaste_view::next_view);
     brushState = 2;
 }
 
@@ -155,7 +151,7 @@ void toothpaste_view::releaseTube() {
     mark->setVisible(false);
     playSound("return_tool.mp3");
     tube->runAction(kit::flyTo(0.5f, dp(kTubeHome)));
-    touch_manageAfter(0.6f);
+    freeOnceHome();
     brushState = 0;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 
 #include "core/ProgressTimer.h"
@@ -21,6 +22,9 @@ class toothpaste_view : public TreatmentScene {
 
     // 0 choosing (the tube can be taken), 1 tube held, 2 paste applied.
     int brushState = 0;
+    // A brush icon is 255 while a brush can be chosen, 254 once the tube is taken.
+    static constexpr uint8_t kChoosable = 255;
+    static constexpr uint8_t kChoiceOver = 254;
     int brushChoice = 5;
 
     // The scene's nodes, in the order they are built (the layer owns them).

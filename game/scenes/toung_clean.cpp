@@ -21,11 +21,12 @@ namespace {
 
 const TreatmentTable& toungCleanTable() {
     static const TreatmentTable table{
-        "toung_clean",
-        &coinPanal_toung_clean,
-        {"kill_blue.mp3", "kill_green.mp3", "germs_out_3.mp3"},
-        {"newParticles_1_.plist", "newParticles_2_.plist", "success_2.plist"},
-        kTongueMiddle,
+        .className = "toung_clean",
+        .panelSlot = &coinPanal_toung_clean,
+        .randomSounds = {"kill_blue.mp3", "kill_green.mp3", "germs_out_3.mp3"},
+        .burstFiles = {"newParticles_1_.plist", "newParticles_2_.plist", "success_2.plist"},
+        .praiseAfterBurst = true,
+        .toolCompletePoint = kTongueMiddle,
     };
     return table;
 }
@@ -43,9 +44,7 @@ toung_clean::toung_clean() : TreatmentScene(toungCleanTable()) {
     buildMagnifiedView();
     buildHelpers();
 
-    stopHand();
-    setHint(kSprayHint);
-    callhandpointerAfter(0.1f);
+    nextHintAfter(0.1f, kSprayHint);
     later(0.2f, [this] { Tool_Particle_Method(0); });
 }
 
@@ -68,18 +67,8 @@ std::unique_ptr<Scene> toung_clean::createScene() {
 // The element table, in drawing order.
 
 void toung_clean::buildPatient() {
-    const int p = kit::patient();
     background = addSprite(*this, "toung_Background.png", dp(384, 512));
-    face = kit::addPatientFace(*this,
-                               {.eyeWhites = p == 2   ? dp(379.2f, 763.5f)
-                                             : p == 3 ? dp(379.2f, 767.1f)
-                                             : p == 4 ? dp(378.0f, 764.4f)
-                                                      : dp(367.2f, 694.1f, 0, 70),
-                                .eyeballs = dp(374.4f, 693.2f, 0, 70),
-                                .body = dp(386.4f, 707.6f),
-                                .eyebrows = dp(362.4f, 782.4f, 0, 70),
-                                .lips = std::nullopt,  // the open mouth stands where the lips would
-                                .hair = dp(373.2f, 759.9f, 0, 70)});
+    face = kit::addPatientFace(*this, kFaces[kit::patient() - 1]);
     openMouth = addSprite(*this, "clean_Mouth.png", dp(384, 312, 0, 250));
     toolTray = addSprite(*this, "Penal.png", dp(384, 148));
 }
@@ -214,20 +203,16 @@ void toung_clean::takeIcon(Sprite* icon) {
 // Step 1: the breath spray. The smell's opacity is its counter.
 
 void toung_clean::takeSpray() {
-    stopHand();
-    playSound("button_touch.mp3");
+    takeFromTray(sprayIcon, sprayInHand);
     sprayEffectId = audio().playEffect("Mervo_spray.mp3", true);
     audio().pauseEffect(sprayEffectId);
-    sprayIcon->setVisible(false);
-    sprayInHand->setVisible(true);
     sprayState = 1;
-    busy = 1;
 }
 
 void toung_clean::dragSpray() {
     sprayInHand->setPosition(touchPoint);
     sprayWorking->setPosition(touchPoint);
-    probe->setPosition(kit::probeAt(touchPoint, -10, 80));
+    probe->setPosition(kit::probeAt(touchPoint, kSprayTip));
     if (kit::boxesMeet(*probe, *smell) && smell->opacity() >= 11) {
         audio().resumeEffect(sprayEffectId);
         smell->setOpacity(static_cast<uint8_t>(smell->opacity() - 1));
@@ -252,7 +237,7 @@ void toung_clean::finishSpray() {
         handOver(sprayIcon, creamIcon);
     });
     pulse(creamIcon, 1.0f);
-    later(1.0f, [this] { setParticlesPos(kTongueMiddle.x, kTongueMiddle.y); });
+    later(1.0f, [this] { setParticlesPos(kTongueMiddle); });
     later(1.0f, [this] { Tool_Particle_Method(0); });
     touch_manageAfter(1.2f);
     smell->setOpacity(0);
@@ -261,16 +246,14 @@ void toung_clean::finishSpray() {
 }
 
 void toung_clean::releaseSpray() {
-    stopHand();
-    setHint(kSprayHint);
-    if (smell->opacity() == 255) callhandpointerAfter(0.5f);
+    hintAfterLetGo(kSprayHint, smell->opacity() == 255);
     audio().stopEffect(sprayEffectId);
     playSound("return_tool.mp3");
     sprayMist->setVisible(false);
     sprayInHand->runAction(act::seq(act::show(), flyTo(0.5f, dp(kSprayHome)), act::hide()));
     sprayWorking->runAction(act::seq(act::hide(), flyTo(0.5f, dp(kSprayHome))));
     sprayIcon->runAction(act::seq(act::delay(0.5f), act::show()));
-    touch_manageAfter(0.6f);
+    freeOnceHome();
     sprayState = 0;
 }
 
@@ -291,7 +274,7 @@ void toung_clean::takeCream() {
 
 void toung_clean::dragCream() {
     creamTube->setPosition(touchPoint);
-    probe->setPosition(kit::probeAt(touchPoint, -30, -70));
+    probe->setPosition(kit::probeAt(touchPoint, kCreamTip));
     for (int i = 0; i < 3 && creamState == 1; ++i) {
         if (!kit::boxesMeet(*probe, *pimples[i]) || pimpleCreams[i]->opacity() != 0) continue;
         ++creamCount;
@@ -307,10 +290,8 @@ void toung_clean::dragCream() {
 
 // Queued after the last pimple's own return to 1, so the state ends at 3.
 void toung_clean::finishCream() {
-    stopHand();
-    setHint(kInjectionHint);
-    callhandpointerAfter(3.5f);
-    later(3.0f, [this] { setParticlesPos(kTongueMiddle.x, kTongueMiddle.y); });
+    nextHintAfter(3.5f, kInjectionHint);
+    later(3.0f, [this] { setParticlesPos(kTongueMiddle); });
     creamTube->runAction(act::seq(act::delay(1.0f), flyTo(0.5f, dp(kCreamHome)), act::hide()));
     creamIcon->runAction(act::seq(act::delay(1.5f), act::show()));
     later(3.5f, [this] { handOver(creamIcon, injectionIcon); });
@@ -329,7 +310,7 @@ void toung_clean::finishCream() {
 void toung_clean::releaseCream() {
     for (Sprite* ring : pimpleRings) ring->setVisible(false);
     kit::sendHome(*creamTube, dp(kCreamHome), creamIcon);
-    touch_manageAfter(0.6f);
+    freeOnceHome();
     creamState = 0;
 }
 
@@ -338,24 +319,18 @@ void toung_clean::releaseCream() {
 
 void toung_clean::takeInjection() {
     takeIcon(injectionIcon);
-    stopHand();
     tonsilRing->setVisible(true);
-    playSound("button_touch.mp3");
-    injectionIcon->setVisible(false);
-    injectionOpen->setVisible(true);
+    takeFromTray(injectionIcon, injectionOpen);
     injectionState = 1;
-    busy = 1;
 }
 
 void toung_clean::dragInjection() {
     injectionOpen->setPosition(touchPoint);
     injectionClosed->setPosition(touchPoint);
-    probe->setPosition(kit::probeAt(touchPoint, -70, 40));
+    probe->setPosition(kit::probeAt(touchPoint, kInjectionTip));
     if (!kit::boxesMeet(*probe, *tonsil)) return;
     // The hand slides back and forth over the plunger until it is pushed.
-    stopHand();
-    setHint({438.0f, 483.2f}, {412.8f, 483.2f});
-    showHandAfter(0.2f);
+    nextSweepAfter(0.2f, {{438.0f, 483.2f}, {412.8f, 483.2f}});
     tonsilRing->setVisible(false);
     tonsilRing->stopAllActions();
     playSound("bubble_pop.mp3");
@@ -366,24 +341,20 @@ void toung_clean::dragInjection() {
 }
 
 void toung_clean::releaseInjection() {
-    stopHand();
-    setHint(kInjectionHint);
-    callhandpointerAfter(0.5f);
+    nextHintAfter(0.5f, kInjectionHint);
     tonsilRing->setVisible(false);
     playSound("return_tool.mp3");
     injectionOpen->runAction(act::seq(flyTo(0.5f, dp(kInjectionHome)), act::hide()));
     injectionClosed->runAction(flyTo(0.5f, dp(kInjectionHome)));
     injectionIcon->runAction(act::seq(act::delay(0.5f), act::show()));
-    touch_manageAfter(0.6f);
+    freeOnceHome();
     injectionState = 0;
 }
 
 // The plunger goes in while the swelling fades; the used injection goes
 // back to the tray and the magnifier's turn comes.
 void toung_clean::pushInjection() {
-    stopHand();
-    setHint(kMagnifierHint);
-    callhandpointerAfter(3.2f);
+    nextHintAfter(3.2f, kMagnifierHint);
     playSound("injection_levels.mp3");
     later(2.0f, [this] { setParticlesPos(385.2f, 583.2f); });
     tonsil->runAction(act::fadeTo(2.0f, 0));
@@ -397,9 +368,8 @@ void toung_clean::pushInjection() {
     });
     pulse(magnifierIcon, 3.0f);
     later(3.2f, [this] { Tool_Particle_Method(0); });
-    touch_manageAfter(3.2f);
+    busyFor(3.2f);
     injectionState = 3;
-    busy = 1;
     germState = 0;
 }
 
@@ -408,9 +378,7 @@ void toung_clean::pushInjection() {
 
 void toung_clean::takeMagnifier() {
     takeIcon(magnifierIcon);
-    stopHand();
-    playSound("button_touch.mp3");
-    busy = 1;
+    toolTaken();
     germState = 1;
 }
 
@@ -419,18 +387,16 @@ void toung_clean::dragMagnifier() {
     if (!kit::boxHoldsAny(*magnifierIcon, {{398.4f, 475.0f}, {390.0f, 397.5f}})) return;
     for (Sprite* germ : smallGerms) germ->runAction(act::seq(act::delay(1.2f), act::hide()));
     magnifierIcon->setVisible(false);
-    after(0.1f, "magnifyer_popup", &toung_clean::magnifyer_popup);
+    after(0.1f, &toung_clean::magnifyer_popup);
     germState = 2;
 }
 
 void toung_clean::releaseMagnifier() {
-    stopHand();
-    setHint(kMagnifierHint);
-    callhandpointerAfter(0.5f);
+    nextHintAfter(0.5f, kMagnifierHint);
     playSound("return_tool.mp3");
     magnifierIcon->runAction(flyTo(0.5f, dp(kMagnifierHome)));
     germState = 0;
-    touch_manageAfter(0.6f);
+    freeOnceHome();
 }
 
 void toung_clean::magnifyer_popup(float) {
@@ -451,7 +417,7 @@ void toung_clean::magnifyer_popup(float) {
 }
 
 // ---------------------------------------------------------------------------
-// Step 5: the germ killer. A big germ's opacity 254 marks it killed.
+// Step 5: the germ killer.
 
 void toung_clean::takeKiller() {
     fireEffectId = audio().playEffect("fire_spray.mp3", true);
@@ -469,17 +435,17 @@ void toung_clean::dragKiller() {
         fireWaitsForFinger = false;
     }
     killerInHand->setPosition(touchPoint);
-    probe->setPosition(kit::probeAt(touchPoint, -100, 70));
+    probe->setPosition(kit::probeAt(touchPoint, kKillerTip));
     for (Sprite* germ : bigGerms) {
-        if (!kit::boxesMeet(*probe, *germ) || germ->opacity() != 255) continue;
+        if (!kit::boxesMeet(*probe, *germ) || germ->opacity() != kAlive) continue;
         ++killCount;
-        germ->setOpacity(254);
+        germ->setOpacity(kKilled);
         germ->stopAllActions();
         germ->runAction(act::scaleTo(1.0f, 0));
         remember(kit::addParticles(*this, "jums.plist", germ->position(), 0.5f, 10))
             ->setScale(design::xFactor(), design::yFactor());
         later(1.0f, [this] { germState = 4; });
-        after(0.2f, "random_sound", &TreatmentScene::random_sound);
+        after(0.2f, &TreatmentScene::random_sound);
         germState = 5;
     }
 }
@@ -487,7 +453,7 @@ void toung_clean::dragKiller() {
 // Queued after the last kill's own return to 4, so the state ends at 6.
 void toung_clean::finishKiller() {
     audio().stopEffect(fireEffectId);
-    after(0.2f, "tool_complete_particle", &TreatmentScene::tool_complete_particle);
+    after(0.2f, &TreatmentScene::tool_complete_particle);
     killerInHand->runAction(act::seq(act::delay(0.5f), flyTo(0.5f, dp(kKillerHome)), act::hide()));
     killerIcon->runAction(act::seq(act::delay(1.0f), act::show(), act::delay(0.5f),
                                    kit::trayOut(0.5f, dp(kKillerIconAway))));
@@ -495,7 +461,7 @@ void toung_clean::finishKiller() {
     magnifierIcon->setPosition(dp(kMagnifierHome));
     magnifierIcon->setOpacity(150);
     magnifierIcon->runAction(act::seq(act::delay(2.0f), act::show()));
-    after(2.0f, "end_particle", &TreatmentScene::end_particle);
+    after(2.0f, &TreatmentScene::end_particle);
     later(1.0f, [this] { germState = 6; });
     killCount = 4;
 }
@@ -504,7 +470,7 @@ void toung_clean::releaseKiller() {
     audio().stopEffect(fireEffectId);
     kit::sendHome(*killerInHand, dp(kKillerHome), killerIcon);
     germState = 3;
-    touch_manageAfter(0.6f);
+    freeOnceHome();
 }
 
 // The killer stays where the germ is dying, as the cream tube stays on its

@@ -27,10 +27,10 @@ class toung_clean : public TreatmentScene {
 
     // Step states: 10 locked, 0 available, 1 held, higher for working and done.
     int sprayState = 0;
-    int creamState = 10;
+    int creamState = kLocked;
     int creamCount = 0;
-    int injectionState = 10;
-    int germState = 10;
+    int injectionState = kLocked;
+    int germState = kLocked;
     int killCount = 0;
     unsigned sprayEffectId = 0;
     unsigned fireEffectId = 0;

@@ -4,13 +4,19 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "core/Math.h"
+#include "scenes/FacePlaces.h"
 #include "shell/Hint.h"
 
 namespace toung_clean_places {
 
 using eng::Vec2;
+
+// A big germ's opacity: 255 alive, 254 killed.
+constexpr uint8_t kAlive = 255;
+constexpr uint8_t kKilled = 254;
 
 // The tongue and the smell over it; the success bursts meet the tongue's middle.
 constexpr Vec2 kTonguePlace{378.0f, 404.7f};
@@ -46,5 +52,40 @@ constexpr std::array<Vec2, 3> kBigGermTurns{{{482.4f, 465.1f}, {321.6f, 359.7f},
 constexpr Hint kSprayHint{{26.4f, 228.1f}, {370.8f, 442.6f}};
 constexpr Hint kInjectionHint{{481.2f, 174.0f}, {325.2f, 560.7f}};
 constexpr Hint kMagnifierHint{{613.2f, 185.7f}, {330.0f, 397.5f}};
+
+// The tips of the dragged tools, from the finger, each axis scaled by its
+// own factor.
+constexpr Vec2 kSprayTip{-10, 80};
+constexpr Vec2 kCreamTip{-30, -70};
+constexpr Vec2 kInjectionTip{-70, 40};
+constexpr Vec2 kKillerTip{-100, 70};
+
+// The patient's face, patients 1 to 4.
+constexpr std::array<FacePlaces, 4> kFaces{{
+    {.eyeWhites = {face_pose::kEyeWhites, {0, 70}},
+     .eyeballs = {face_pose::kEyeballs, {0, 70}},
+     .body = {{386.4f, 707.6f}},
+     .eyebrows = {face_pose::kEyebrows, {0, 70}},
+     .lips = std::nullopt,
+     .hair = {face_pose::kHair, {0, 70}}},
+    {.eyeWhites = {{379.2f, 763.5f}},
+     .eyeballs = {face_pose::kEyeballs, {0, 70}},
+     .body = {{386.4f, 707.6f}},
+     .eyebrows = {face_pose::kEyebrows, {0, 70}},
+     .lips = std::nullopt,
+     .hair = {face_pose::kHair, {0, 70}}},
+    {.eyeWhites = {{379.2f, 767.1f}},
+     .eyeballs = {face_pose::kEyeballs, {0, 70}},
+     .body = {{386.4f, 707.6f}},
+     .eyebrows = {face_pose::kEyebrows, {0, 70}},
+     .lips = std::nullopt,
+     .hair = {face_pose::kHair, {0, 70}}},
+    {.eyeWhites = {{378, 764.4f}},
+     .eyeballs = {face_pose::kEyeballs, {0, 70}},
+     .body = {{386.4f, 707.6f}},
+     .eyebrows = {face_pose::kEyebrows, {0, 70}},
+     .lips = std::nullopt,
+     .hair = {face_pose::kHair, {0, 70}}},
+}};
 
 }  // namespace toung_clean_places

@@ -91,6 +91,36 @@ void TreatmentScene::showHandAfter(float wait) {
     hand_repeat(0);
 }
 
+void TreatmentScene::toolTaken() {
+    stopHand();
+    playEffect("button_touch.mp3");
+    busy = 1;
+}
+
+void TreatmentScene::takeFromTray(Sprite* tray, Sprite* tool) {
+    toolTaken();
+    tray->setVisible(false);
+    tool->setVisible(true);
+}
+
+void TreatmentScene::nextHintAfter(float delay, const Hint& design) {
+    stopHand();
+    setHint(design);
+    callhandpointerAfter(delay);
+}
+
+void TreatmentScene::nextSweepAfter(float wait, const Hint& design) {
+    stopHand();
+    setHint(design);
+    showHandAfter(wait);
+}
+
+void TreatmentScene::hintAfterLetGo(const Hint& design, bool untouched) {
+    stopHand();
+    setHint(design);
+    if (untouched) callhandpointerAfter(0.5f);
+}
+
 void TreatmentScene::handOverTo(const std::string& nextClass) {
     // A pop-up asked for in this same frame (a Levels press ends in one) is
     // not on the stack yet, and replacing now would replace the pop-up. One
@@ -153,6 +183,10 @@ void TreatmentScene::hand_repeat(float) {
 }
 
 void TreatmentScene::appreciate_sound(float) {
+    if (table_.praise) {
+        table_.praise();
+        return;
+    }
     const uint32_t r = Director::instance().random().nextMod(11);
     if (r < 10) playEffect(kPraise[r]);
 }
@@ -205,8 +239,7 @@ void TreatmentScene::setParticlesPos(float x, float y) {
         system->setPosition(design::point(x, y));
         system->setDuration(0.9f);
         remember(add(std::move(system), 50));
-        if (set.size() == 3 || set.size() == 5)
-            after(0.1f, "appreciate_sound", &TreatmentScene::appreciate_sound);
+        if (table_.praiseAfterBurst) appreciate_soundAfter(0.1f);
     }
     playEffect("Change_Sound.mp3");
 }
@@ -215,7 +248,7 @@ void TreatmentScene::tool_complete_particle(float) {
     playEffect("coloring_selected.mp3");
     const Vec2 at = table_.toolCompletePoint.value_or(Vec2{384, 512});
     addBurst("success_2.plist", at, 0.5f, 15)->setVisible(true);
-    after(0.1f, "appreciate_sound", &TreatmentScene::appreciate_sound);
+    appreciate_soundAfter(0.1f);
 }
 
 void TreatmentScene::end_particle(float) {

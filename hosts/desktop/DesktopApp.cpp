@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -19,6 +20,8 @@
 #include "core/FileKeyValueStore.h"
 #include "core/Scene.h"
 #include "core/TextureCache.h"
+#include "looks/StandInLooks.h"
+#include "platform/sdl/KeepLoaded.h"
 #include "platform/sdl/SdlGlContext.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlMixerAudioEngine.h"
@@ -34,6 +37,20 @@ constexpr double kStep = 1.0 / 60.0;
 // After a stall (a dragged window, a debugger) the game does not race to
 // catch up: at most this much time is made up.
 constexpr double kMaxCatchUp = 0.25;
+
+// SIGTERM and SIGINT end a window run as closing the window does, with the
+// store saved. Until the frame loop runs there is nothing to save that the
+// store has not already made safe, so a signal then ends the program at once.
+volatile std::sig_atomic_t stopAsked = 0;
+volatile std::sig_atomic_t loopRunning = 0;
+
+extern "C" void askToStop(int signal) {
+    stopAsked = 1;
+    if (!loopRunning) {
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+    }
+}
 
 bool hasBannerOption(const std::vector<std::string>& options) {
     return std::any_of(options.begin(), options.end(),
@@ -55,6 +72,10 @@ std::filesystem::path defaultStoreFile() {
 }
 
 int runDesktop(const DesktopOptions& options) {
+    // Ours before SDL's: SDL leaves a handler that is already set alone. A
+    // signal ignored by whoever started us (a background job's SIGINT) stays so.
+    for (const int signal : {SIGTERM, SIGINT})
+        if (std::signal(signal, askToStop) == SIG_IGN) std::signal(signal, SIG_IGN);
     sdl::GlContext::Options windowOptions;
     windowOptions.title = "Dentist";
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -81,6 +102,7 @@ int runDesktop(const DesktopOptions& options) {
         std::fprintf(stderr, "dentist: %s\n", error.c_str());
         return 3;
     }
+    sdl::keepLibrariesLoaded();
     // Vsync paces the loop where the driver has it; the accumulator keeps
     // the game's clock either way.
     SDL_GL_SetSwapInterval(1);
@@ -102,7 +124,9 @@ int runDesktop(const DesktopOptions& options) {
         return 3;
     }
     renderer->setViewport(drawW, drawH);
-    sdl::loadImagesWith(d.textureCache(), *renderer);
+    sdl::loadImagesWith(
+        d.textureCache(), *renderer,
+        looks::standInLooks(d.assetCatalog().assetRoot(), renderer->textRasterizer()));
     d.setRenderer(std::move(rendererOwned));
     auto audio = std::make_unique<sdl::SdlMixerAudioEngine>(assetRoot);
     if (!audio->hasDevice())
@@ -138,7 +162,9 @@ int runDesktop(const DesktopOptions& options) {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     double accumulated = 0;
 
+    loopRunning = 1;
     while (running) {
+        if (stopAsked) break;
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             const sdl::HostEvent ev = input.translate(e);
@@ -217,6 +243,7 @@ int runDesktop(const DesktopOptions& options) {
         if (spent < kStep - 0.002) SDL_Delay(static_cast<Uint32>((kStep - spent) * 1000.0));
     }
 
+    loopRunning = 0;
     d.store().flush();
     // Textures and the renderer go while their GL context is still there.
     d.reset();

@@ -12,6 +12,7 @@
 #include "ScriptRunner.h"
 #include "core/AssetCatalog.h"
 #include "core/Director.h"
+#include "looks/StandInLooks.h"
 #include "platform/sdl/SdlGlContext.h"
 #include "platform/sdl/SdlImageLoader.h"
 #include "platform/sdl/SdlRendering.h"
@@ -63,7 +64,8 @@ void OffscreenRender::attach(ScriptRunner& runner) {
         r->setViewport(dw, dh);
         // Frames are drawn only when a screenshot asks for one.
         r->setEnabled(false);
-        sdl::loadImagesWith(d.textureCache(), *r);
+        sdl::loadImagesWith(d.textureCache(), *r,
+                            looks::standInLooks(d.assetCatalog().assetRoot(), r->textRasterizer()));
         s->renderer = r.get();
         return r;
     });

@@ -53,7 +53,7 @@ const std::map<std::string, NumericShape>& numericCommands() {
 }
 
 std::optional<std::string> checkSeed(double v) {
-    if (!isWholeNumber(v) || v > std::numeric_limits<uint32_t>::max())
+    if (!isWholeNumber(v) || v < 0 || v > std::numeric_limits<uint32_t>::max())
         return "seed must be a whole number from 0 to 4294967295";
     return std::nullopt;
 }
@@ -99,6 +99,15 @@ std::optional<std::string> checkRandomInput(Command& c) {
     return std::nullopt;
 }
 
+// An opacity as a node has it: a whole number 0 … 255 in plain digits.
+std::optional<double> opacity(const std::string& s) {
+    int v = 0;
+    const char* end = s.data() + s.size();
+    auto [ptr, ec] = std::from_chars(s.data(), end, v);
+    if (s.empty() || s[0] == '-' || ec != std::errc() || ptr != end || v > 255) return std::nullopt;
+    return v;
+}
+
 bool hasKeyValue(const std::string& s) {
     const auto eq = s.find('=');
     return eq != std::string::npos && eq > 0 && eq + 1 < s.size();
@@ -122,13 +131,20 @@ std::optional<std::string> checkExpect(Command& c) {
     for (size_t i = 2; i < c.args.size(); ++i) {
         const std::string& w = c.args[i];
         if (w == "visible" || w == "hidden") continue;
-        if (w == "at" && i + 2 < c.args.size() && number(c.args[i + 1]) && number(c.args[i + 2])) {
-            i += 2;
-            continue;
+        // The values are read here once, in the order they come, and used as read.
+        if (w == "at" && i + 2 < c.args.size()) {
+            auto x = number(c.args[i + 1]);
+            auto y = number(c.args[i + 2]);
+            if (x && y) {
+                c.numbers.push_back(*x);
+                c.numbers.push_back(*y);
+                i += 2;
+                continue;
+            }
         }
         if (w == "opacity" && i + 1 < c.args.size()) {
-            auto v = number(c.args[i + 1]);
-            if (v && *v >= 0 && *v <= 255 && isWholeNumber(*v)) {
+            if (auto o = opacity(c.args[i + 1])) {
+                c.numbers.push_back(*o);
                 ++i;
                 continue;
             }

@@ -9,6 +9,16 @@ namespace script {
 namespace {
 
 constexpr int kMaxDepth = 8;
+// A whole game is a few thousand commands from a few dozen files; files that
+// include each other many times over would otherwise multiply without end.
+constexpr size_t kMaxCommands = 200000;
+constexpr int kMaxFilesRead = 2000;
+
+struct Expansion {
+    std::vector<Command>& out;
+    ParseError& error;
+    int filesRead = 0;
+};
 
 // The folder part of a path ("." for a bare name).
 std::string folderOf(const std::string& path) {
@@ -24,17 +34,27 @@ std::string joined(const std::string& folder, const std::string& path) {
 }
 
 bool splice(const std::vector<Command>& commands, const std::string& folder, int depth,
-            std::vector<Command>& out, ParseError& error) {
+            Expansion& into) {
     for (const Command& c : commands) {
         if (c.name != "include") {
-            out.push_back(c);
+            if (into.out.size() >= kMaxCommands) {
+                into.error = ParseError{c.line,
+                                        "the script with its includes comes to more than " +
+                                            std::to_string(kMaxCommands) + " commands",
+                                        c.file};
+                return false;
+            }
+            into.out.push_back(c);
             continue;
         }
         const auto fail = [&](const std::string& message) {
-            error = ParseError{c.line, "include " + c.args[0] + ": " + message, c.file};
+            into.error = ParseError{c.line, "include " + c.args[0] + ": " + message, c.file};
             return false;
         };
         if (depth >= kMaxDepth) return fail("includes nested too deep");
+        if (++into.filesRead > kMaxFilesRead)
+            return fail("the script includes more than " + std::to_string(kMaxFilesRead) +
+                        " files in all");
         const std::string path = joined(folder, c.args[0]);
         std::string text, problem;
         if (!readScriptFile(path, text, problem)) return fail(problem);
@@ -42,7 +62,7 @@ bool splice(const std::vector<Command>& commands, const std::string& folder, int
         if (inner.error)
             return fail("line " + std::to_string(inner.error->line) + ": " + inner.error->message);
         for (Command& ic : inner.commands) ic.file = path;
-        if (!splice(inner.commands, folderOf(path), depth + 1, out, error)) return false;
+        if (!splice(inner.commands, folderOf(path), depth + 1, into)) return false;
     }
     return true;
 }
@@ -53,7 +73,8 @@ Script withIncludes(Script script, const std::string& path) {
     if (script.error) return script;
     Script result;
     ParseError error;
-    if (!splice(script.commands, folderOf(path), 0, result.commands, error)) {
+    Expansion into{result.commands, error};
+    if (!splice(script.commands, folderOf(path), 0, into)) {
         result.commands.clear();
         result.error = std::move(error);
     }

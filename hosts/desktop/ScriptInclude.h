@@ -12,8 +12,8 @@ namespace script {
 
 // `script`, as read from the file `path`, with every include replaced by the
 // commands it names, nested includes too (at most 8 deep, which also stops a
-// file including itself). A file that cannot be read or parsed leaves the
-// script with an error naming the include line.
+// file including itself; at most 2000 files read and 200000 commands in all). A file that cannot be
+// read or parsed leaves the script with an error naming the include line.
 Script withIncludes(Script script, const std::string& path);
 
 }  // namespace script

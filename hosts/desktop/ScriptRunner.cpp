@@ -261,13 +261,14 @@ ScriptRunner::Outcome ScriptRunner::expectNode(const Command& c) {
     const Sprite* s = scene ? findSprite(scene, picture) : nullptr;
     std::string problem;
     if (!s) problem = "no such sprite";
+    size_t value = 0;  // the next of the values the parser read into c.numbers
     for (size_t i = 2; s && problem.empty() && i < c.args.size(); ++i) {
         const std::string& w = c.args[i];
         if (w == "visible" && !s->isVisible()) problem = "it is hidden";
         if (w == "hidden" && s->isVisible()) problem = "it is visible";
         if (w == "at") {
-            const double x = std::stod(c.args[i + 1]);
-            const double y = std::stod(c.args[i + 2]);
+            const double x = c.numbers[value++];
+            const double y = c.numbers[value++];
             i += 2;
             if (std::fabs(s->position().x - x) > 0.5 || std::fabs(s->position().y - y) > 0.5) {
                 char buf[64];
@@ -277,7 +278,8 @@ ScriptRunner::Outcome ScriptRunner::expectNode(const Command& c) {
             }
         }
         if (w == "opacity") {
-            const int o = std::stoi(c.args[++i]);
+            const int o = static_cast<int>(c.numbers[value++]);
+            ++i;
             if (s->opacity() != o) problem = "its opacity is " + std::to_string(s->opacity());
         }
     }
@@ -413,6 +415,7 @@ ScriptRunner::Outcome ScriptRunner::execute(const Command& c) {
         std::string error = "no renderer: run with --render";
         if (!screenshot_ || !screenshot_(c.args[0], error)) {
             fail(c, "screenshot " + script::shown(c.args[0]) + ": " + error);
+            return Outcome::Error;
         }
     } else if (n == "dump") {
         dump();

@@ -2,6 +2,7 @@
 // to play a script on the headless host and print its trace (with `--render`
 // it also draws offscreen, so `screenshot PATH` writes PNGs).
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -82,7 +83,8 @@ int main(int argc, char** argv) {
         } else if (a == "--quit-after" && hasValue) {
             char* end = nullptr;
             desktop.quitAfter = std::strtod(argv[++i], &end);
-            if (*end != '\0' || !(desktop.quitAfter > 0)) return usage();
+            if (*end != '\0' || !std::isfinite(desktop.quitAfter) || !(desktop.quitAfter > 0))
+                return usage();
         } else {
             std::fprintf(stderr, "dentist: unknown option %s\n", argv[i]);
             return usage();

@@ -23,6 +23,7 @@
 #include "core/Random.h"
 #include "core/Scene.h"
 #include "core/TextureCache.h"
+#include "looks/StandInLooks.h"
 #include "platform/web/WebAudioEngine.h"
 #include "platform/web/WebGlContext.h"
 #include "platform/web/WebInput.h"
@@ -259,7 +260,9 @@ bool startWebGame() {
         return false;
     }
     renderer->setViewport(w, h);
-    web::loadImagesWith(d.textureCache(), *renderer);
+    web::loadImagesWith(
+        d.textureCache(), *renderer,
+        looks::standInLooks(d.assetCatalog().assetRoot(), renderer->textRasterizer()));
     d.setRenderer(std::move(renderer));
 
     auto audio = std::make_unique<web::WebAudioEngine>(eng::AssetCatalog::defaultAssetRoot());

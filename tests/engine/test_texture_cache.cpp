@@ -111,6 +111,39 @@ class CountingLoader : public eng::ImageLoader {
     eng::HeadlessImageLoader png_;
 };
 
+// Takes pixels as the renderer's loader does: each upload is a real
+// allocation, so a handle not given back leaks under the sanitizer.
+class PixelLoader : public CountingLoader {
+  public:
+    using CountingLoader::CountingLoader;
+    bool takesPixels() const override { return true; }
+    float pixelsPerPoint() const override { return 2; }
+    void* loadPixels(const eng::RgbaImage& image) override {
+        uploadedWidths.push_back(image.width);
+        return load({});
+    }
+    std::vector<int> uploadedWidths;
+};
+
+// Paints every picture but "Chair.png" a pixel a point times the loader's
+// pixels a point, and says what it was asked.
+class RecordingFill : public eng::PictureFill {
+  public:
+    explicit RecordingFill(std::vector<std::string>& asked) : asked_(asked) {}
+    eng::RgbaImage paint(std::string_view name, eng::Size points, float ppp) override {
+        asked_.emplace_back(name);
+        if (name == "Chair.png") return {};
+        eng::RgbaImage img;
+        img.width = static_cast<int>(points.width * ppp);
+        img.height = static_cast<int>(points.height * ppp);
+        img.pixels.assign(static_cast<size_t>(img.width) * img.height * 4, 255);
+        return img;
+    }
+
+  private:
+    std::vector<std::string>& asked_;
+};
+
 class TextureCacheTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -287,6 +320,39 @@ TEST_F(TextureCacheTest, DestroyingTheCacheReleasesEveryHandle) {
     }
     EXPECT_EQ(log.releases, 2);
     EXPECT_TRUE(log.live.empty());
+}
+
+TEST_F(TextureCacheTest, TheFillPaintsOnlyPlaceholdersAndOnlyForLoadersThatTakePixels) {
+    writeFile("Tooth.png", pngFile(64, 32));  // the studio's file wins
+    std::vector<std::string> asked;
+    LoaderLog log, later;
+    auto owned = std::make_unique<PixelLoader>(log);
+    PixelLoader* loader = owned.get();
+    eng::TextureCache cache(catalog_);
+    cache.setImageLoader(std::move(owned), std::make_unique<RecordingFill>(asked));
+
+    EXPECT_EQ(cache.get("Tooth.png")->kind, eng::Texture::Image);
+    const eng::Texture* broken = cache.get("Broken.png");
+    EXPECT_EQ(broken->kind, eng::Texture::Placeholder);
+    EXPECT_EQ(broken->size, eng::Size(40, 50));  // the catalog size, whatever was painted
+    EXPECT_NE(broken->handle, nullptr);
+    // An empty painting keeps the panel; an unknown name is never painted.
+    EXPECT_EQ(cache.get("Chair.png")->handle, nullptr);
+    EXPECT_EQ(cache.get("Nowhere.png")->kind, eng::Texture::Missing);
+    cache.get("Broken.png");
+    EXPECT_EQ(asked, (std::vector<std::string>{"Broken.png", "Chair.png"}));
+    EXPECT_EQ(loader->uploadedWidths, (std::vector<int>{80}));
+
+    // A new loader comes without the old one's fill: nothing more is painted.
+    cache.setImageLoader(std::make_unique<PixelLoader>(later));
+    EXPECT_TRUE(log.live.empty());
+    EXPECT_EQ(cache.get("Broken.png")->handle, nullptr);
+    EXPECT_EQ(asked.size(), 2u);
+
+    // The headless loader paints nothing even with a fill.
+    cache.setImageLoader(nullptr, std::make_unique<RecordingFill>(asked));
+    EXPECT_EQ(cache.get("Broken.png")->handle, nullptr);
+    EXPECT_EQ(asked.size(), 2u);
 }
 
 }  // namespace

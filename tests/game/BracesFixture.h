@@ -19,7 +19,7 @@ using eng::Vec2;
 namespace braces = braces_view_places;
 
 // The gel tube's nozzle, from the finger, in design points.
-inline constexpr Vec2 kNozzle{-70, 90};
+inline constexpr Vec2 kNozzle = braces_view_places::kGelNozzleTip;
 // Where the switch is while the machine hangs at the top, and a place on the
 // machine to take it by.
 inline constexpr Vec2 kSwitch{363, 560};

@@ -24,10 +24,10 @@ namespace clinic = ClinicCleaning_places;
 // Where the finger goes to put each tool's tip on a point; apart from the
 // other scenes' tips, as the tongue's spray has a tip of its own.
 namespace clinic_tips {
-inline constexpr Vec2 kMopTip{-70, -201};
-inline constexpr Vec2 kWallCleanerTip{-53, 95};
-inline constexpr Vec2 kSprayTip{-91, 56};
-inline constexpr Vec2 kNeedleTip{-76, -77};
+using ClinicCleaning_places::kMopTip;
+using ClinicCleaning_places::kNeedleTip;
+using ClinicCleaning_places::kSprayTip;
+using ClinicCleaning_places::kWallCleanerTip;
 }  // namespace clinic_tips
 // A point over the bin's open top, and one in the cabinet's mouth.
 inline constexpr Vec2 kOverBin{112, 212};

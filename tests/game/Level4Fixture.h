@@ -40,10 +40,10 @@ inline constexpr Vec2 kNozzleOnMark{422, 884};
 inline constexpr std::array<Vec2, 5> kBrushIcons{
     {{99.6f, 225.2f}, {241.2f, 227.0f}, {391.2f, 229.7f}, {522.0f, 235.1f}, {675.6f, 228.8f}}};
 // The tips of the brushing tools, from the finger.
-inline constexpr Vec2 kRemoverTip{-60, 80};
-inline constexpr Vec2 kBrushTip{-40, 25};
-inline constexpr Vec2 kCleanerTip{-80, 35};
-inline constexpr Vec2 kBottleTip{10, 60};
+using brushing_view_places::kBottleTip;
+using brushing_view_places::kBrushTip;
+using brushing_view_places::kCleanerTip;
+using brushing_view_places::kRemoverTip;
 inline constexpr Vec2 kRemoverIcon{103.2f, 219.0f};
 inline constexpr Vec2 kBrushIcon{310.8f, 218.1f};
 inline constexpr Vec2 kCleanerIcon{520.8f, 213.6f};

@@ -13,18 +13,19 @@ namespace game::testing {
 
 inline const TreatmentTable& miniTable() {
     static const TreatmentTable table{
-        "MiniTreatment",
-        &coinPanal_teeth_bonding,
-        {"kill_blue.mp3", "kill_green.mp3", "germs_out_3.mp3"},
-        {"newParticles_1_.plist", "newParticles_2_.plist", "success_2.plist"},
-        eng::Vec2{378, 329.9f},
+        .className = "MiniTreatment",
+        .panelSlot = &coinPanal_teeth_bonding,
+        .randomSounds = {"kill_blue.mp3", "kill_green.mp3", "germs_out_3.mp3"},
+        .burstFiles = {"newParticles_1_.plist", "newParticles_2_.plist", "success_2.plist"},
+        .praiseAfterBurst = true,
+        .toolCompletePoint = eng::Vec2{378, 329.9f},
     };
     return table;
 }
 
 class MiniTreatment : public TreatmentScene {
   public:
-    MiniTreatment() : TreatmentScene(miniTable()) {
+    explicit MiniTreatment(const TreatmentTable& table = miniTable()) : TreatmentScene(table) {
         hand = add(eng::Sprite::create("Handpuppy.png"), 50);
         hand->setVisible(false);
     }

@@ -23,13 +23,13 @@ namespace game::testing {
 using eng::Vec2;
 namespace places = teeth_bonding_places;
 
-// The tips of the dragged tools, from the finger, in design points.
-inline constexpr Vec2 kWaterRemoverTip{-100, 65};
-inline constexpr Vec2 kTubeTip{140, -80};
-inline constexpr Vec2 kBrushTip{-130, 20};
-inline constexpr Vec2 kObjectRemoverTip{-60, 80};
-inline constexpr Vec2 kGelTip{-120, 60};
-inline constexpr Vec2 kCottonTip{-15, 150};
+// The tips of the dragged tools, from the finger, as the scene has them.
+using teeth_bonding_places::kBrushTip;
+using teeth_bonding_places::kCottonTip;
+using teeth_bonding_places::kGelTip;
+using teeth_bonding_places::kObjectRemoverTip;
+using teeth_bonding_places::kTubeTip;
+using teeth_bonding_places::kWaterRemoverTip;
 
 class TeethBondingTest : public TreatmentTest<teeth_bonding> {
   public:

@@ -17,13 +17,13 @@ namespace tonsil_places = TonsilView_places;
 // The tips of the dragged tools, from the finger, and the close-up's
 // targets, in design points.
 namespace tonsil_tips {
-inline constexpr Vec2 kScraper{-100, 160};
-inline constexpr Vec2 kMagnifier{-60, 70};
-inline constexpr Vec2 kPlier{-40, 50};
-inline constexpr Vec2 kLaser{40, 180};
-inline constexpr Vec2 kCream{-70, -90};
-inline constexpr Vec2 kTonsilPlaces[2] = {{188.4f, 442.6f}, {579.6f, 442.6f}};
-inline constexpr Vec2 kCreamPlaces[2] = {{183.6f, 469.6f}, {580.8f, 469.6f}};
+inline constexpr Vec2 kScraper = TonsilView_places::kScraperTip;
+inline constexpr Vec2 kMagnifier = TonsilView_places::kMagnifierTip;
+inline constexpr Vec2 kPlier = TonsilView_places::kPlierTip;
+inline constexpr Vec2 kLaser = TonsilView_places::kLaserTip;
+inline constexpr Vec2 kCream = TonsilView_places::kCreamTip;
+inline constexpr auto kTonsilPlaces = TonsilView_places::kBigTonsilPlaces;
+inline constexpr auto kCreamPlaces = TonsilView_places::kBumpCreamPlaces;
 }  // namespace tonsil_tips
 
 class TonsilViewTest : public TreatmentTest<TonsilView> {
@@ -39,12 +39,12 @@ class TonsilViewTest : public TreatmentTest<TonsilView> {
     // can be taken.
     void scrapeTongue() {
         takeThumb();
-        rub({392.4f, 358.8f}, tonsil_tips::kScraper, 246);
+        rub(tonsil_places::kTongueDirtPlace, tonsil_tips::kScraper, 246);
         up({492, 199});
         wait(3.7);
     }
     void openCloseUp() {
-        useTool({392.4f, 358.8f}, tonsil_tips::kMagnifier);
+        useTool(tonsil_places::kTongueDirtPlace, tonsil_tips::kMagnifier);
         wait(2.3);
     }
     void tapGerm(int i) {

@@ -25,10 +25,10 @@ namespace tongue = toung_clean_places;
 // The tips of the dragged tools, from the finger, in design points; apart
 // from the other scenes' tips, as the clinic's spray has a tip of its own.
 namespace tongue_tips {
-inline constexpr Vec2 kSprayTip{-10, 80};
-inline constexpr Vec2 kCreamTip{-30, -70};
-inline constexpr Vec2 kInjectionTip{-70, 40};
-inline constexpr Vec2 kKillerTip{-100, 70};
+using toung_clean_places::kCreamTip;
+using toung_clean_places::kInjectionTip;
+using toung_clean_places::kKillerTip;
+using toung_clean_places::kSprayTip;
 }  // namespace tongue_tips
 // Where the magnifier must be held: one of the two points on the tongue.
 inline constexpr Vec2 kMagnifierTarget{398.4f, 475.0f};

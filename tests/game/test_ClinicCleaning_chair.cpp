@@ -43,6 +43,8 @@ TEST_F(ClinicCleaningTest, EachHintStartsWithItsFingertipOnTheThingToTake) {
         EXPECT_TRUE(cc->hand->isVisible()) << what;
     };
     expectFingertipOn(cc->garbage[4], "garbage 5");
+    // The first hint stands on the paper itself, not on the floor beside it.
+    EXPECT_LT((cc->hintStart + kFingertip).distance(cc->garbage[4]->position()), 8.0f);
     binGarbage();
     wait(2.7);
     expectFingertipOn(cc->toolThumbs[2], "thumb 3");

@@ -126,7 +126,7 @@ TEST_F(HandOverTest, ALevelsPressEndingInTheHandOversFrameKeepsThePopUp) {
         ASSERT_NE(tpm, nullptr);
         wait(2.2);
         // The press ends on the 25th frame after the tap.
-        tpm->after((25 + offset) / 60.0f, "next_view", &tooth_paste_making::next_view);
+        tpm->after((25 + offset) / 60.0f, &tooth_paste_making::next_view);
         tap(kLevels);
         wait(1.0);
         if (runningClass() == "Exit_PopUp_Ad_View") {

@@ -104,11 +104,18 @@ TEST_F(RootCanelTest, ElementsStartWhereAndHowTheLayoutSays) {
     for (int state :
          {rc->drillState, rc->applicatorState, rc->torchState, rc->targetState, rc->sprayState})
         EXPECT_EQ(state, 10);
-    // The hand shows at once and starts sliding beside the left dirt spot.
+    // The hand shows at once and slides with its fingertip (it points right,
+    // 40 points ahead of its centre) over the left dirt spot, at both ends of
+    // its way.
     EXPECT_TRUE(rc->hand->isVisible());
-    wait(1.1);
-    EXPECT_NEAR(rc->hand->position().x, 222.0f, 1);
-    EXPECT_NEAR(rc->hand->position().y, 234.4f, 1);
+    constexpr Vec2 kFingertip{40, 0};
+    for (double leg : {1.1, 1.0}) {
+        wait(leg);
+        const Vec2 tip = rc->hand->position() + kFingertip;
+        EXPECT_TRUE(rc->dirtSpots[1]->boundingBox().contains(tip)) << tip.x << " " << tip.y;
+        EXPECT_NEAR(tip.y, places::kDirtSpotPlaces[1].y, 1);
+        EXPECT_NEAR(tip.x, places::kDirtSpotPlaces[1].x, 16);
+    }
 }
 
 // On a design space wider than tall in proportion the mist's squeeze shows
@@ -293,7 +300,7 @@ TEST_P(RootCanelRubTest, AReleaseKeepsTheProgressAndTheHintComesBackOnlyWhileUnt
     take(GetParam().tray);
     release({100, 900});
     EXPECT_EQ(state(), GetParam().fallsBackTo);
-    EXPECT_TRUE(rc->isScheduled("callhandpointer"));
+    EXPECT_TRUE(rc->pending(&TreatmentScene::callhandpointer));
     wait(0.6);
     EXPECT_TRUE(rc->hand->isVisible());
     takeSounds();
@@ -306,7 +313,7 @@ TEST_P(RootCanelRubTest, AReleaseKeepsTheProgressAndTheHintComesBackOnlyWhileUnt
     EXPECT_EQ(rubbed(), 100);
     EXPECT_EQ(left(), 155);
     EXPECT_FALSE(audio_->isEffectActive(first));
-    EXPECT_FALSE(rc->isScheduled("callhandpointer"));
+    EXPECT_FALSE(rc->pending(&TreatmentScene::callhandpointer));
     EXPECT_FALSE(rc->hand->isVisible());
     EXPECT_EQ(count(takeSounds(), "return_tool.mp3"), 1);
     wait(0.6);

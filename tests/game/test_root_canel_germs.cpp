@@ -66,7 +66,7 @@ TEST_F(RootCanelTorchTest, LetGoShortOfTheToothItGoesHome) {
     EXPECT_EQ(rc->torchState, 0);
     EXPECT_FALSE(audio_->isEffectActive(rc->torchEffectId));
     EXPECT_EQ(count(takeSounds(), "return_tool.mp3"), 1);
-    EXPECT_TRUE(rc->isScheduled("callhandpointer"));
+    EXPECT_TRUE(rc->pending(&TreatmentScene::callhandpointer));
     wait(0.6);
     EXPECT_TRUE(isAt(rc->torch, places::kTorchHome));
     EXPECT_EQ(rc->toothStages[3]->opacity(), 0);

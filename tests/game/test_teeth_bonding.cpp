@@ -152,7 +152,7 @@ TEST_F(TeethBondingTest, ToolProbesSitAtTheirOffsetScaledPerAxisOnAPhoneShapedSp
     using namespace game::testing;
     for (const Vec2 tip :
          {kWaterRemoverTip, kTubeTip, kBrushTip, kObjectRemoverTip, kGelTip, kCottonTip}) {
-        const Vec2 at = kit::probeAt(finger, tip.x, tip.y);
+        const Vec2 at = kit::probeAt(finger, tip);
         EXPECT_NEAR(at.x, finger.x + tip.x * x, kNear) << tip.x << " " << tip.y;
         EXPECT_NEAR(at.y, finger.y + tip.y * y, kNear) << tip.x << " " << tip.y;
     }
@@ -432,18 +432,20 @@ TEST_F(TeethBondingTest, TakingAToolHidesTheHand) {
     EXPECT_EQ(tb->busy, 1);
 }
 
-// Switching on the lamp and taking the cap off take no tool: the hand keeps
-// pointing where it did until the next hint starts.
-TEST_F(TeethBondingTest, ATapThatTakesNoToolLeavesTheHandUntilTheNextHint) {
+// Switching on the lamp and taking the cap off take no tool. The cap stays
+// where the hand points, so the hand keeps pointing there until the next hint
+// starts; the lit lamp leaves, so its hand hides at once.
+TEST_F(TeethBondingTest, ATapThatTakesNoToolKeepsTheHandOnlyWhileItsTargetStays) {
     struct Tap {
         const char* what;
         Vec2 tray, target;
+        bool handStays;
         float nextHintAfter;
         Vec2 nextHintStart;
     };
     const Tap taps[] = {
-        {"lamp", places::kLightTrayHome, {397.2f, 497.6f}, 4.0f, {603.6f, 61.3f}},
-        {"cap", places::kToothpasteTrayHome, {318.0f, 159.5f}, 0.5f, {195.6f, 131.6f}},
+        {"lamp", places::kLightTrayHome, {397.2f, 497.6f}, false, 4.0f, {603.6f, 61.3f}},
+        {"cap", places::kToothpasteTrayHome, {318.0f, 159.5f}, true, 0.5f, {195.6f, 131.6f}},
     };
     fitClamp();
     for (const Tap& t : taps) {
@@ -451,14 +453,15 @@ TEST_F(TeethBondingTest, ATapThatTakesNoToolLeavesTheHandUntilTheNextHint) {
         wait(1.2);
         ASSERT_TRUE(tb->hand->isVisible()) << t.what;
         tap(t.target);
-        EXPECT_TRUE(tb->hand->isVisible()) << t.what;
-        EXPECT_GT(tb->hand->numberOfRunningActions(), 0) << t.what;
+        EXPECT_EQ(tb->hand->isVisible(), t.handStays) << t.what;
+        EXPECT_EQ(tb->hand->numberOfRunningActions() > 0, t.handStays) << t.what;
         EXPECT_EQ(tb->busy, 1) << t.what;
-        // Just short of the next hint the old one still runs; then the hand
+        // Just short of the next hint the old one is as it was; then the hand
         // starts again from the new start and waits there half a second.
         wait(t.nextHintAfter - 5.0 / 60);
-        EXPECT_TRUE(tb->hand->isVisible()) << t.what;
+        EXPECT_EQ(tb->hand->isVisible(), t.handStays) << t.what;
         wait(6.0 / 60);
+        EXPECT_TRUE(tb->hand->isVisible()) << t.what;
         expectAt(tb->hand, t.nextHintStart);
         wait(5.2);
         if (t.tray == places::kLightTrayHome) removeWater();

@@ -196,7 +196,7 @@ TEST_F(FrameTest, ToolCompleteBurstAtTheScenesPointThenPraise) {
     EXPECT_EQ(p->position(), (Vec2{378, 329.9f}));
     EXPECT_EQ(p->localZOrder(), 15);
     EXPECT_FLOAT_EQ(p->duration(), 0.5f);
-    EXPECT_TRUE(mini->isScheduled("appreciate_sound"));
+    EXPECT_TRUE(mini->pending(&TreatmentScene::appreciate_sound));
 }
 
 TEST_F(FrameTest, EndParticleBringsNextInCelebratesAndCheers) {
@@ -225,4 +225,145 @@ TEST_F(FrameTest, ReplacedSceneLeavesNoPanelPointerBehind) {
     Director::instance().replaceScene(std::make_unique<Scene>("Next"));
     wait(0.1);
     EXPECT_EQ(coinPanal_teeth_bonding, nullptr);
+}
+
+TEST_F(FrameTest, APendingMemberCallIsNotAddedTwiceAndKeepsItsTime) {
+    mini->busyFor(0.5f);
+    mini->after(0.1f, &TreatmentScene::touch_manage);
+    mini->appreciate_soundAfter(0.1f);
+    EXPECT_TRUE(mini->pending(&TreatmentScene::appreciate_sound));
+    wait(0.2);
+    EXPECT_EQ(mini->busy, 1);
+    EXPECT_FALSE(mini->pending(&TreatmentScene::appreciate_sound));
+    wait(0.35);
+    EXPECT_EQ(mini->busy, 0);
+    EXPECT_FALSE(mini->pending(&TreatmentScene::touch_manage));
+}
+
+TEST_F(FrameTest, ACancelledMemberCallNeverRunsAndOthersStay) {
+    mini->busyFor(0.2f);
+    mini->callhandpointerAfter(0.2f);
+    mini->cancel(&TreatmentScene::touch_manage);
+    EXPECT_FALSE(mini->pending(&TreatmentScene::touch_manage));
+    EXPECT_TRUE(mini->pending(&TreatmentScene::callhandpointer));
+    wait(0.5);
+    EXPECT_EQ(mini->busy, 1);
+    EXPECT_TRUE(mini->hand->isVisible());
+}
+
+TEST_F(FrameTest, TheNextHintStopsTheHandAndSetsOffLater) {
+    mini->callhandpointer(0);
+    ASSERT_TRUE(mini->hand->isVisible());
+    mini->nextHintAfter(1.0f, {{100, 200}, {300, 400}});
+    EXPECT_FALSE(mini->hand->isVisible());
+    EXPECT_EQ(mini->hintStart, (Vec2{100, 200}));
+    EXPECT_EQ(mini->hintEnd, (Vec2{300, 400}));
+    wait(0.9);
+    EXPECT_FALSE(mini->hand->isVisible());
+    wait(0.2);
+    EXPECT_TRUE(mini->hand->isVisible());
+    EXPECT_EQ(mini->hand->position(), (Vec2{100, 200}));
+}
+
+namespace {
+int ownPraises = 0;
+void ownPraise() {
+    ++ownPraises;
+}
+}  // namespace
+
+// Praise after a burst is the table's own column, whatever the number of
+// burst files; a scene with its own voices plays them instead of the frame's.
+TEST_F(GameTest, PraiseAfterABurstAndThePraiseItselfAreTheTablesOwn) {
+    static const TreatmentTable quiet{
+        .className = "MiniTreatment",
+        .panelSlot = &coinPanal_teeth_bonding,
+        .burstFiles = {"newParticles_1_.plist", "newParticles_2_.plist", "success_2.plist"},
+    };
+    static const TreatmentTable own{
+        .className = "MiniTreatment",
+        .panelSlot = &coinPanal_teeth_bonding,
+        .burstFiles = {"newParticles_1_.plist"},
+        .praiseAfterBurst = true,
+        .praise = ownPraise,
+    };
+    struct Case {
+        const TreatmentTable* table;
+        bool praised;
+        int ownPraises;
+    };
+    for (const Case& c : {Case{&quiet, false, 0}, Case{&own, true, 1}}) {
+        ownPraises = 0;
+        auto scene = eng::makeScene("MiniTreatment", std::make_unique<MiniTreatment>(*c.table));
+        auto* layer = static_cast<MiniTreatment*>(scene->children().front());
+        start(std::move(scene));
+        takeSounds();
+        layer->setParticlesPos(200, 300);
+        EXPECT_EQ(layer->pending(&TreatmentScene::appreciate_sound), c.praised);
+        wait(0.2);
+        EXPECT_EQ(takeSounds(), (std::vector<std::string>{"Change_Sound.mp3"}));
+        EXPECT_EQ(ownPraises, c.ownPraises);
+    }
+}
+
+TEST_F(FrameTest, ALetGoHintSetsOffAgainOnlyWhileTheStepIsUntouched) {
+    for (bool untouched : {true, false}) {
+        mini->callhandpointer(0);
+        mini->hintAfterLetGo({{50, 60}, {70, 80}}, untouched);
+        EXPECT_FALSE(mini->hand->isVisible());
+        EXPECT_EQ(mini->hintStart, (Vec2{50, 60}));
+        wait(0.6);
+        EXPECT_EQ(mini->hand->isVisible(), untouched);
+    }
+}
+
+TEST_F(FrameTest, ATakenToolStopsTheHintSoundsTheTapAndKeepsTheSceneBusy) {
+    mini->callhandpointer(0);
+    mini->toolTaken();
+    EXPECT_FALSE(mini->hand->isVisible());
+    EXPECT_EQ(takeSounds(), (std::vector<std::string>{"button_touch.mp3"}));
+    EXPECT_EQ(mini->busy, 1);
+    wait(5.0);
+    EXPECT_EQ(mini->busy, 1);
+    EXPECT_FALSE(mini->hand->isVisible());
+}
+
+TEST_F(FrameTest, AToolTakenFromItsTrayShowsInHandAndTheTrayPlaceHides) {
+    Sprite* tray = mini->add(Sprite::create("drill-Penal.png"));
+    Sprite* tool = mini->add(Sprite::create("Drill-Use.png"));
+    tool->setVisible(false);
+    mini->takeFromTray(tray, tool);
+    EXPECT_FALSE(tray->isVisible());
+    EXPECT_TRUE(tool->isVisible());
+    EXPECT_EQ(takeSounds(), (std::vector<std::string>{"button_touch.mp3"}));
+    EXPECT_EQ(mini->busy, 1);
+}
+
+namespace {
+class CountingEnd : public MiniTreatment {
+  public:
+    int ends = 0;
+    void end_particle(float) override { ++ends; }
+};
+}  // namespace
+
+// An override and the member it overrides are one call to the schedule.
+TEST_F(GameTest, AnOverrideAndTheMemberItOverridesArePendingAsOneCall) {
+    auto owned = std::make_unique<CountingEnd>();
+    CountingEnd* scene = owned.get();
+    start(eng::makeScene("MiniTreatment", std::move(owned)));
+    scene->after(0.1f, &CountingEnd::end_particle);
+    scene->after(0.1f, &TreatmentScene::end_particle);
+    EXPECT_TRUE(scene->pending(&TreatmentScene::end_particle));
+    wait(0.2);
+    EXPECT_EQ(scene->ends, 1);
+}
+
+TEST_F(FrameTest, ALetGoToolFreesTheSceneJustAfterItsHalfSecondFlightHome) {
+    mini->toolTaken();
+    mini->freeOnceHome();
+    wait(0.55);
+    EXPECT_EQ(mini->busy, 1);
+    wait(0.1);
+    EXPECT_EQ(mini->busy, 0);
 }

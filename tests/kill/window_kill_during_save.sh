@@ -2,7 +2,8 @@
 # Kills the windowed game in the middle of the save the splash makes, at each
 # call of that save in turn, and holds the store to the old values or the new
 # ones: never a mix, never nothing. Each kill runs in its own virtual X
-# display, all at once.
+# display, all at once; KILL_ROUNDS (default 1) plays the round that many
+# times, for a long run of kills.
 # usage: window_kill_during_save.sh DENTIST KILL_LIBRARY STORE_TOOL WORKDIR
 set -uo pipefail
 dentist=$1
@@ -22,11 +23,16 @@ landed=(old old old old new new new)
 
 # A display each (a game whose window is not focused stands still), on server
 # numbers of our own, clear of the ones `xvfb-run -a` hands out from 99 up.
-server=$((200 + ($$ % 500) * 8))
+first_server=$((200 + ($$ % 500) * 8))
 
+failed=0
+kills=0
+for ((round = 0; round < ${KILL_ROUNDS:-1}; ++round)); do
+# Each round's displays are gone before the next round starts.
+server=$first_server
 declare -A pids
 for point in "${points[@]}"; do
-    dir="$work/${point/:/_}"
+    dir="$work/$round/${point/:/_}"
     mkdir -p "$dir"
     "$tool" "$dir/store.txt" LevelPlay1=3 Unlock_2=true >/dev/null || exit 1
     # Preloaded into the game alone, not into xvfb-run and its X server; the
@@ -40,10 +46,9 @@ for point in "${points[@]}"; do
     server=$((server + 1))
 done
 
-failed=0
 for i in "${!points[@]}"; do
     point=${points[$i]}
-    dir="$work/${point/:/_}"
+    dir="$work/$round/${point/:/_}"
     wait "${pids[$point]}"
     status=$?
     if grep -q "Xvfb failed to start\|cannot open display\|no display" "$dir/window.log"; then
@@ -66,7 +71,10 @@ for i in "${!points[@]}"; do
         ls -l "$dir"
         failed=1
     else
+        kills=$((kills + 1))
         echo "$point: killed, the store holds the ${landed[$i]} values"
     fi
 done
+done
+echo "$kills kills in saves, each leaving a whole store"
 exit $failed

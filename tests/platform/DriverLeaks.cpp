@@ -3,8 +3,7 @@
 // renderer tests only, so the game's own code stays fully checked.
 #include "DriverLeaks.h"
 
-#include <dlfcn.h>
-#include <link.h>
+#include "platform/sdl/KeepLoaded.h"
 
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libEGL_mesa\n"
@@ -20,16 +19,7 @@ extern "C" const char* __lsan_default_suppressions() {
 namespace eng::testing {
 
 void keepDriversLoaded() {
-    // A driver unloaded before the leak check leaves frames that name no
-    // library, and no suppression can match them; so nothing loaded now is
-    // ever unloaded.
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, size_t, void*) {
-            if (info->dlpi_name && *info->dlpi_name)
-                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-            return 0;
-        },
-        nullptr);
+    sdl::keepLibrariesLoaded();
 }
 
 }  // namespace eng::testing

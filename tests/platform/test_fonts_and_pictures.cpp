@@ -12,6 +12,7 @@
 #include "core/AssetCatalog.h"
 #include "core/Sprite.h"
 #include "core/TextureCache.h"
+#include "looks/StandInLooks.h"
 #include "platform/sdl/SdlImageLoader.h"
 #include "platform/sdl/SdlRendering.h"
 #include "platform/sdl/TtfTextRasterizer.h"
@@ -50,7 +51,8 @@ class RenderPicture : public GlesTest {
         writeTwoTone(dir / "two_tone.png");
         Director& d = Director::instance();
         d.assetCatalog().setAssetRoot(dir);
-        sdl::loadImagesWith(d.textureCache(), *renderer);
+        sdl::loadImagesWith(d.textureCache(), *renderer,
+                            looks::standInLooks(dir, renderer->textRasterizer()));
     }
     void TearDown() override {
         GlesTest::TearDown();

@@ -1,10 +1,10 @@
-// Words and symbols for the stand-in looks through SDL2_ttf: captions in a
+// Words and symbols for painted pictures through SDL2_ttf: captions in a
 // bold face as white ink, and colour emoji from the one bitmap size Noto
 // Color Emoji carries, scaled by the look's canvas.
 #include <gtest/gtest.h>
 
 #include "core/AssetCatalog.h"
-#include "platform/sdl/TtfLookText.h"
+#include "platform/sdl/TtfTextRasterizer.h"
 
 namespace sdl {
 namespace {
@@ -18,7 +18,7 @@ bool anyColour(const eng::RgbaImage& img) {
 }
 
 TEST(LookText, CaptionIsWhiteInkAboutTheAskedHeight) {
-    TtfLookText text(eng::AssetCatalog::defaultAssetRoot());
+    TtfTextRasterizer text(eng::AssetCatalog::defaultAssetRoot());
     const eng::RgbaImage img = text.caption("Play", 48);
     ASSERT_FALSE(img.empty());
     EXPECT_GE(img.height, 40);
@@ -29,8 +29,9 @@ TEST(LookText, CaptionIsWhiteInkAboutTheAskedHeight) {
 }
 
 TEST(LookText, EmojiComeInColourWhenTheFontIsInstalled) {
-    if (TtfLookText::emojiFont().empty()) GTEST_SKIP() << "fonts-noto-color-emoji is not installed";
-    TtfLookText text(eng::AssetCatalog::defaultAssetRoot());
+    if (TtfTextRasterizer::emojiFont().empty())
+        GTEST_SKIP() << "fonts-noto-color-emoji is not installed";
+    TtfTextRasterizer text(eng::AssetCatalog::defaultAssetRoot());
     const eng::RgbaImage hand = text.symbol("\xF0\x9F\x91\x86", 60);  // pointing hand
     ASSERT_FALSE(hand.empty());
     EXPECT_GT(hand.height, 100);  // the font's own strike; the canvas scales it

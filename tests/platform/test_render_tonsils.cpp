@@ -8,6 +8,7 @@
 #include "GlesFixture.h"
 #include "core/Director.h"
 #include "core/TextureCache.h"
+#include "looks/StandInLooks.h"
 #include "platform/sdl/SdlRendering.h"
 #include "scenes/TonsilView.h"
 #include "shell/GameState.h"
@@ -23,7 +24,10 @@ class RenderTonsils : public GlesTest {
     TonsilView* open(int patient) {
         charactermanage = patient;
         // Pictures are painted from their looks, as the game draws them.
-        sdl::loadImagesWith(Director::instance().textureCache(), *renderer);
+        Director& d = Director::instance();
+        sdl::loadImagesWith(
+            d.textureCache(), *renderer,
+            looks::standInLooks(d.assetCatalog().assetRoot(), renderer->textRasterizer()));
         auto s = TonsilView::createScene();
         auto* layer = static_cast<TonsilView*>(s->children().front());
         Director::instance().replaceScene(std::move(s));

@@ -16,6 +16,7 @@
 #include "core/MemoryKeyValueStore.h"
 #include "core/Sprite.h"
 #include "core/TextureCache.h"
+#include "looks/StandInLooks.h"
 #include "menus/LevelScreen_New.h"
 #include "platform/sdl/SdlRendering.h"
 #include "shell/AppDelegate.h"
@@ -52,7 +53,9 @@ class StandInLooks : public GlesTest {
     void SetUp() override {
         GlesTest::SetUp();
         Director& d = Director::instance();
-        sdl::loadImagesWith(d.textureCache(), *renderer);
+        sdl::loadImagesWith(
+            d.textureCache(), *renderer,
+            looks::standInLooks(d.assetCatalog().assetRoot(), renderer->textRasterizer()));
         resetGameState();
         d.setAudioEngine(std::make_unique<RecordingAudioEngine>());
         d.setKeyValueStore(std::make_unique<MemoryKeyValueStore>());

@@ -15,6 +15,7 @@
 #include <future>
 #include <string>
 
+#include "RunnerHarness.h"
 #include "Script.h"
 #include "ScriptRunner.h"
 #include "core/AudioEngine.h"
@@ -23,55 +24,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-// Collects what a FILE* is given, as the runner writes it.
-class Capture {
-  public:
-    Capture() : file_(open_memstream(&data_, &size_)) {}
-    ~Capture() {
-        if (file_) std::fclose(file_);
-        std::free(data_);
-    }
-    Capture(const Capture&) = delete;
-    Capture& operator=(const Capture&) = delete;
-    std::FILE* file() const { return file_; }
-    std::string text() {
-        std::fflush(file_);
-        return std::string(data_, size_);
-    }
-
-  private:
-    char* data_ = nullptr;
-    size_t size_ = 0;
-    std::FILE* file_;
-};
-
-Outcome runText(const std::string& text) {
-    Capture out, err;
-    Outcome r;
-    {
-        ScriptRunner runner(out.file(), err.file());
-        r.status = runner.run(script::parse(text));
-    }
-    r.out = out.text();
-    r.err = err.text();
-    return r;
-}
-
-Outcome runFile(const std::string& path) {
-    Capture out, err;
-    Outcome r;
-    r.status = runScriptFile(path, out.file(), err.file());
-    r.out = out.text();
-    r.err = err.text();
-    return r;
-}
 
 struct BadLine {
     const char* what;

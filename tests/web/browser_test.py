@@ -15,7 +15,8 @@ headless host.
 
 usage: browser_test.py --chromium PATH --page DIR --dentist PATH --work DIR SCRIPT...
 Exit status 0 passed, 1 failed, 77 skipped (no Chromium, no websocket
-module, or no built page)."""
+module, or no page built from these sources: page_fresh.py; a failure where
+the test command asks for the page)."""
 import argparse
 import base64
 import json
@@ -343,9 +344,10 @@ def main():
     except ImportError:
         print("skipped: no websocket module for /usr/bin/python3 (python3-websocket)")
         return SKIP
-    if not os.path.isfile(os.path.join(args.page, "dentist.html")):
-        print(f"skipped: no page built in {args.page} (scripts/web.sh --build-only)")
-        return SKIP
+    import page_fresh
+    status = page_fresh.check(args.page)
+    if status is not None:
+        return status
 
     shutil.rmtree(args.work, ignore_errors=True)
     os.makedirs(args.work)

@@ -13,7 +13,7 @@ namespace {
 SDL_Surface* decode(const std::filesystem::path& file) {
     // Held to the limits again: the file may have changed since probe().
     const std::optional<eng::PictureBytes> picture = eng::readPicture(file);
-    if (!picture) return nullptr;
+    if (!picture || !eng::pictureDecodes(*picture)) return nullptr;
     SDL_RWops* in =
         SDL_RWFromConstMem(picture->bytes.data(), static_cast<int>(picture->bytes.size()));
     SDL_Surface* s = in ? IMG_Load_RW(in, 1) : nullptr;
@@ -36,8 +36,10 @@ SdlImageLoader::~SdlImageLoader() {
 std::optional<eng::Size> SdlImageLoader::probe(const std::filesystem::path& file) {
     // The header is read, and its size held to the limits, before SDL2_image
     // is asked to decode anything: a header may claim any size at all.
+    // A broken file never reaches the decoder, which would print its own
+    // complaint, nameless, at every try.
     const std::optional<eng::PictureBytes> picture = eng::readPicture(file);
-    if (!picture) return std::nullopt;
+    if (!picture || !eng::pictureDecodes(*picture)) return std::nullopt;
     const eng::PictureHeader& header = picture->header;
     SDL_RWops* in =
         SDL_RWFromConstMem(picture->bytes.data(), static_cast<int>(picture->bytes.size()));

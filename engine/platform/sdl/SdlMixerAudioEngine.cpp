@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+
+#include "platform/sdl/QuietAlsaErrors.h"
 
 namespace sdl {
 
@@ -17,10 +20,21 @@ float unit(float v) {
 int mixVolume(float v) {
     return static_cast<int>(std::lround(unit(v) * MIX_MAX_VOLUME));
 }
+
+// The file is opened and closed here rather than by SDL_mixer, which leaves
+// the handle of a file too short to hold a sound's header open.
+Mix_Chunk* loadChunk(const std::filesystem::path& path) {
+    SDL_RWops* in = SDL_RWFromFile(path.c_str(), "rb");
+    if (!in) return nullptr;
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(in, 0);
+    SDL_RWclose(in);
+    return chunk;
+}
 }  // namespace
 
 SdlMixerAudioEngine::SdlMixerAudioEngine(std::filesystem::path assetRoot)
     : root_(std::move(assetRoot)) {
+    const QuietAlsaErrors quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
@@ -46,6 +60,14 @@ SdlMixerAudioEngine::~SdlMixerAudioEngine() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+// A file that is there but will not play (empty, cut off, not a sound at all)
+// is silence for that sound; the developer hears of it once.
+void SdlMixerAudioEngine::saySilent(const std::filesystem::path& path) {
+    if (!silentFiles_.insert(path.string()).second) return;
+    std::fprintf(stderr, "dentist: the sound file %s cannot be played (%s); it stays silent\n",
+                 path.c_str(), Mix_GetError());
+}
+
 std::filesystem::path SdlMixerAudioEngine::find(const std::string& file) const {
     return eng::findSoundFile(root_, file);
 }
@@ -53,7 +75,8 @@ std::filesystem::path SdlMixerAudioEngine::find(const std::string& file) const {
 Mix_Chunk* SdlMixerAudioEngine::chunk(const std::string& file) {
     if (auto it = chunks_.find(file); it != chunks_.end()) return it->second;
     const auto path = find(file);
-    Mix_Chunk* c = path.empty() ? nullptr : Mix_LoadWAV(path.c_str());
+    Mix_Chunk* c = path.empty() ? nullptr : loadChunk(path);
+    if (!path.empty() && !c) saySilent(path);
     chunks_[file] = c;
     return c;
 }
@@ -67,6 +90,7 @@ void SdlMixerAudioEngine::playBackgroundMusic(const std::string& file, bool loop
         if (music_) Mix_FreeMusic(music_);
         const auto path = find(file);
         music_ = path.empty() ? nullptr : Mix_LoadMUS(path.c_str());
+        if (!path.empty() && !music_) saySilent(path);
         musicFile_ = file;
     }
     Mix_VolumeMusic(mixVolume(musicVolume_));

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,7 @@ class SdlMixerAudioEngine : public eng::AudioEngine {
 
   private:
     Mix_Chunk* chunk(const std::string& file);
+    void saySilent(const std::filesystem::path& path);
 
     std::filesystem::path root_;
     bool open_ = false;
@@ -67,6 +69,8 @@ class SdlMixerAudioEngine : public eng::AudioEngine {
     float effectsVolume_ = 1.0f;
     unsigned lastId_ = 0;
     std::map<std::string, Mix_Chunk*> chunks_;
+    // Files that were there but would not load, said once each.
+    std::set<std::string> silentFiles_;
     std::vector<unsigned> channelOwner_;  // channel -> id that last played on it
     std::vector<float> channelGain_;      // channel -> that sound's own gain
 };

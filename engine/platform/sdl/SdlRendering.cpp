@@ -3,7 +3,6 @@
 #include "core/AssetCatalog.h"
 #include "core/TextureCache.h"
 #include "platform/sdl/SdlImageLoader.h"
-#include "platform/sdl/TtfLookText.h"
 #include "platform/sdl/TtfTextRasterizer.h"
 
 namespace sdl {
@@ -12,11 +11,11 @@ std::unique_ptr<eng::GlesRenderer> createRenderer(const std::filesystem::path& a
     return std::make_unique<eng::GlesRenderer>(std::make_unique<TtfTextRasterizer>(assetRoot));
 }
 
-void loadImagesWith(eng::TextureCache& cache, eng::GlesRenderer& renderer) {
+void loadImagesWith(eng::TextureCache& cache, eng::GlesRenderer& renderer,
+                    std::unique_ptr<eng::PictureFill> fill) {
     auto loader = std::make_unique<SdlImageLoader>();
     loader->uploadTo(renderer);
-    loader->setLookText(std::make_unique<TtfLookText>(eng::AssetCatalog::defaultAssetRoot()));
-    cache.setImageLoader(std::move(loader));
+    cache.setImageLoader(std::move(loader), std::move(fill));
 }
 
 }  // namespace sdl

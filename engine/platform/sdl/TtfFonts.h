@@ -1,6 +1,6 @@
-// What the two SDL2_ttf users (labels and the looks' captions and symbols)
-// share: a reference on the library, the fonts opened so far by file and
-// size, and a rendered surface turned into plain RGBA rows.
+// The SDL2_ttf side of the text rasterizer: a reference on the library, the
+// fonts opened so far by file and size, and a rendered surface turned into
+// plain RGBA rows.
 #pragma once
 
 #include <filesystem>
@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "core/LookCanvas.h"
+#include "core/RgbaImage.h"
 
 typedef struct _TTF_Font TTF_Font;
 struct SDL_Surface;
@@ -18,7 +18,7 @@ namespace sdl {
 class TtfFonts {
   public:
     // Each holder takes its own reference on the library, so closing one
-    // never shuts the fonts of another.
+    // never shuts the fonts of another (a test may hold two renderers).
     TtfFonts();
     ~TtfFonts();
     TtfFonts(const TtfFonts&) = delete;

@@ -13,11 +13,31 @@ constexpr const char* kSystemFonts[] = {
     "/usr/share/fonts/dejavu/DejaVuSans.ttf",
     "/usr/share/fonts/TTF/DejaVuSans.ttf",
 };
+constexpr const char* kBoldFonts[] = {
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+    "/usr/share/fonts/dejavu/DejaVuSans-Bold.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+};
+constexpr const char* kEmojiFonts[] = {
+    "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf",
+    "/usr/share/fonts/noto/NotoColorEmoji.ttf",
+};
+constexpr int kEmojiStrike = 109;  // the one bitmap size the font carries
 
 }  // namespace
 
 TtfTextRasterizer::TtfTextRasterizer(std::filesystem::path assetRoot)
-    : root_(std::move(assetRoot)) {}
+    : root_(std::move(assetRoot)), emojiFont_(emojiFont()) {
+    if (isRegularFile(root_ / "fonts/looks.ttf")) {
+        captionFont_ = root_ / "fonts/looks.ttf";
+    } else {
+        for (const char* f : kBoldFonts)
+            if (isRegularFile(f)) {
+                captionFont_ = f;
+                break;
+            }
+    }
+}
 
 TtfTextRasterizer::~TtfTextRasterizer() = default;
 
@@ -59,6 +79,30 @@ eng::TextBitmap TtfTextRasterizer::rasterize(const std::string& text, const std:
     SDL_Surface* s =
         TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
     return eng::alphaBitmapOf(rgbaImageOf(s));
+}
+
+std::filesystem::path TtfTextRasterizer::emojiFont() {
+    for (const char* f : kEmojiFonts)
+        if (isRegularFile(f)) return f;
+    return {};
+}
+
+eng::RgbaImage TtfTextRasterizer::caption(const std::string& utf8, int pixelHeight) {
+    if (!fonts_.ready() || utf8.empty() || captionFont_.empty()) return {};
+    TTF_Font* f = fonts_.open(captionFont_, std::clamp(pixelHeight, 6, 256));
+    if (!f) return {};
+    return rgbaImageOf(TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{255, 255, 255, 255}));
+}
+
+eng::RgbaImage TtfTextRasterizer::symbol(const std::string& utf8, int /*pixelHeight*/) {
+    if (!fonts_.ready() || utf8.empty()) return {};
+    if (emojiFont_.empty()) return {};
+    TTF_Font* f = fonts_.open(emojiFont_, kEmojiStrike);
+    if (!f) return {};
+    // A glyph the font lacks comes out as an empty box: only colour counts.
+    eng::RgbaImage img =
+        rgbaImageOf(TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{255, 255, 255, 255}));
+    return eng::hasColour(img) ? img : eng::RgbaImage{};
 }
 
 }  // namespace sdl

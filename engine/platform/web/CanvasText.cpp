@@ -46,11 +46,11 @@ eng::TextBitmap CanvasTextRasterizer::rasterize(const std::string& text,
     return eng::alphaBitmapOf(web::rasterize(text, pixelSize, align, kRegular));
 }
 
-eng::RgbaImage CanvasLookText::caption(const std::string& utf8, int pixelHeight) {
+eng::RgbaImage CanvasTextRasterizer::caption(const std::string& utf8, int pixelHeight) {
     return web::rasterize(utf8, pixelHeight, eng::TextAlign::Left, kBold);
 }
 
-eng::RgbaImage CanvasLookText::symbol(const std::string& utf8, int pixelHeight) {
+eng::RgbaImage CanvasTextRasterizer::symbol(const std::string& utf8, int pixelHeight) {
     eng::RgbaImage img = web::rasterize(utf8, pixelHeight, eng::TextAlign::Left, kEmoji);
     return eng::hasColour(img) ? img : eng::RgbaImage{};
 }

@@ -1,12 +1,11 @@
-// Labels and the looks' words drawn by the browser's own text drawing on a
-// 2-D canvas: DejaVu Sans as on the desktop where the machine has it (else
-// the page's sans-serif), bold for the looks' captions, and the browser's
-// colour emoji for symbols. Emoji the browser cannot colour come back empty,
-// so the look keeps its shape.
+// Labels and painted pictures' words drawn by the browser's own text drawing
+// on a 2-D canvas: DejaVu Sans as on the desktop where the machine has it
+// (else the page's sans-serif), bold for captions, and the browser's colour
+// emoji for symbols. Emoji the browser cannot colour come back empty, so the
+// picture keeps its shape.
 #pragma once
 
-#include "core/LookText.h"
-#include "render/gles2/TextRasterizer.h"
+#include "render/TextRasterizer.h"
 
 namespace web {
 
@@ -14,10 +13,6 @@ class CanvasTextRasterizer : public eng::TextRasterizer {
   public:
     eng::TextBitmap rasterize(const std::string& text, const std::string& fontFile, int pixelSize,
                               eng::TextAlign align) override;
-};
-
-class CanvasLookText : public eng::LookText {
-  public:
     eng::RgbaImage caption(const std::string& utf8, int pixelHeight) override;
     eng::RgbaImage symbol(const std::string& utf8, int pixelHeight) override;
 };

@@ -4,8 +4,13 @@
 
 namespace web {
 
-std::string WebAudioEngine::find(const std::string& file) const {
-    return eng::findSoundFile(root_, file).string();
+std::string WebAudioEngine::places(const std::string& file) const {
+    std::string lines;
+    for (const auto& candidate : eng::soundFileCandidates(root_, file)) {
+        if (!lines.empty()) lines += '\n';
+        lines += candidate.string();
+    }
+    return lines;
 }
 
 void WebAudioEngine::onCall(const eng::AudioCall& call) {
@@ -13,7 +18,7 @@ void WebAudioEngine::onCall(const eng::AudioCall& call) {
     switch (call.kind) {
         case Kind::MusicPlay:
             EM_ASM({ Module.dentistSound.musicPlay(UTF8ToString($0), $1); },
-                   find(call.file).c_str(), call.loop);
+                   places(call.file).c_str(), call.loop);
             break;
         case Kind::MusicStop:
             EM_ASM({ Module.dentistSound.musicStop(); });
@@ -29,7 +34,7 @@ void WebAudioEngine::onCall(const eng::AudioCall& call) {
             break;
         case Kind::EffectPlay:
             EM_ASM({ Module.dentistSound.effectPlay($0, UTF8ToString($1), $2, $3, $4, $5); },
-                   call.id, find(call.file).c_str(), call.loop, call.pitch, call.pan, call.value);
+                   call.id, places(call.file).c_str(), call.loop, call.pitch, call.pan, call.value);
             break;
         case Kind::EffectPause:
             EM_ASM({ Module.dentistSound.effectPause($0); }, call.id);

@@ -1,8 +1,10 @@
 // The audio engine on the web: the headless engine's state and ids, with
-// every call also played through Web Audio (web_sound.js). Sound files are
-// looked up in the page's preloaded asset folder as the desktop's mixer looks
-// ("sounds/", the folder itself, then the stand-ins in "sounds/stand-in/");
-// a missing file is silence and play goes on. Browsers start sound only
+// every call also played through Web Audio (web_sound.js). A sound is given
+// as the places its file may be in the page's asset folder, in the order the
+// desktop's mixer looks ("sounds/", the folder itself, then the stand-ins in
+// "sounds/stand-in/"), and web_sound.js takes the first that is there when it
+// plays: the sound files arrive after the game starts. A missing file is
+// silence and play goes on. Browsers start sound only
 // after the first press on the page; music asked for before then starts with it.
 #pragma once
 
@@ -22,8 +24,9 @@ class WebAudioEngine : public eng::SilentAudioEngine {
     // Sees every call, as the script trace reports them.
     void setObserver(Observer observer) { observer_ = std::move(observer); }
 
-    // The file a sound name plays from; empty when there is none.
-    std::string find(const std::string& file) const;
+    // Where a sound name's file may be, one path a line; empty for a name
+    // that could reach outside the asset folder.
+    std::string places(const std::string& file) const;
 
   protected:
     void onCall(const eng::AudioCall& call) override;

@@ -10,11 +10,11 @@ std::unique_ptr<eng::GlesRenderer> createRenderer() {
     return std::make_unique<eng::GlesRenderer>(std::make_unique<CanvasTextRasterizer>());
 }
 
-void loadImagesWith(eng::TextureCache& cache, eng::GlesRenderer& renderer) {
+void loadImagesWith(eng::TextureCache& cache, eng::GlesRenderer& renderer,
+                    std::unique_ptr<eng::PictureFill> fill) {
     auto loader = std::make_unique<StbImageLoader>();
     loader->uploadTo(renderer);
-    loader->setLookText(std::make_unique<CanvasLookText>());
-    cache.setImageLoader(std::move(loader));
+    cache.setImageLoader(std::move(loader), std::move(fill));
 }
 
 }  // namespace web

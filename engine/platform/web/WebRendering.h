@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "core/PictureFill.h"
 #include "render/gles2/GlesRenderer.h"
 
 namespace eng {
@@ -13,8 +14,9 @@ class TextureCache;
 namespace web {
 
 std::unique_ptr<eng::GlesRenderer> createRenderer();
-// Real picture files and painted looks in `cache` become textures of
-// `renderer`, which must outlive the cache's textures.
-void loadImagesWith(eng::TextureCache& cache, eng::GlesRenderer& renderer);
+// Real picture files in `cache`, and the placeholders `fill` paints, become
+// textures of `renderer`, which must outlive the cache's textures.
+void loadImagesWith(eng::TextureCache& cache, eng::GlesRenderer& renderer,
+                    std::unique_ptr<eng::PictureFill> fill = {});
 
 }  // namespace web

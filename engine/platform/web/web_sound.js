@@ -1,5 +1,6 @@
 // Sound for the game through Web Audio, called by WebAudioEngine. Files are
-// read from the page's preloaded files and decoded once. The context is made
+// read from the page's files (the sounds arrive just after the game starts,
+// web_app.js) and decoded once. The context is made
 // on the first press on the page, as browsers allow; effects asked for before
 // then are dropped, the music starts with it. While the tab is hidden the
 // context is suspended.
@@ -12,13 +13,29 @@ Module.dentistSound = (function () {
     let musicGain = 1;
     let started = 0;
 
-    function load(path) {
+    // The first of a sound's places (one path a line) that is in the page's
+    // files, or null: the sound files come in after the game starts.
+    function resolve(places) {
+        for (const path of places.split("\n"))
+            if (path && FS.analyzePath(path).exists) return path;
+        return null;
+    }
+
+    // A file not there yet is silence now and tried again the next time.
+    function load(places) {
+        const path = resolve(places);
+        if (!path) return Promise.resolve(null);
         if (!decoded.has(path)) {
             let promise;
             try {
                 const bytes = FS.readFile(path);
                 const copy = bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength);
-                promise = context.decodeAudioData(copy).catch(() => null);
+                // A broken file is silence and one line naming it; play goes on.
+                promise = context.decodeAudioData(copy).catch(error => {
+                    console.warn("dentist: the sound file " + path + " cannot be played (" +
+                                 (error && error.message ? error.message : error) + "); it stays silent");
+                    return null;
+                });
             } catch (e) {
                 promise = Promise.resolve(null);
             }
@@ -84,20 +101,29 @@ Module.dentistSound = (function () {
     function resume(voice) { if (voice) { voice.paused = false; start(voice); } }
     function stop(voice) { if (voice) { voice.stopped = true; halt(voice); } }
 
+    function startMusicAgain() {
+        if (!music || !music.path || music.stopped) return;
+        const wanted = music;
+        wanted.stopped = true;  // a decode still on its way must not start it too
+        music = voiceFor(0, wanted.path, wanted.loop, 1, 0, 1);
+        music.path = wanted.path;
+        music.paused = wanted.paused;
+    }
+
     return {
         unlock() {
             if (!context) {
                 const Context = window.AudioContext || window.webkitAudioContext;
                 if (!Context) return;
                 context = new Context();
-                if (music && music.path) {
-                    const wanted = music;
-                    music = voiceFor(0, wanted.path, wanted.loop, 1, 0, 1);
-                    music.path = wanted.path;
-                    music.paused = wanted.paused;
-                }
+                startMusicAgain();
             }
             if (context.state === "suspended") context.resume();
+        },
+        // The sound files are in the page's files now: music asked for
+        // before them starts.
+        filesArrived() {
+            if (music && !music.buffer) startMusicAgain();
         },
         state() { return context ? context.state : "locked"; },
         hidden(yes) {
@@ -105,8 +131,10 @@ Module.dentistSound = (function () {
             if (yes) context.suspend();
             else context.resume();
         },
-        // How many times a sound has started playing, for the browser test.
+        // How many times a sound has started playing, and whether music is
+        // playing now, for the browser tests.
         started() { return started; },
+        musicPlaying() { return !!(music && music.source); },
         musicPlay(path, loop) {
             stop(music);
             music = voiceFor(0, path, loop, 1, 0, 1);

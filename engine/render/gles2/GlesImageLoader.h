@@ -1,14 +1,13 @@
 // What every platform's picture loader for the GLES2 renderer shares: decoded
-// RGBA rows and the painted stand-in looks become textures through an upload
-// call, the looks get the platform's words and are painted as finely as the
-// renderer shows them. A platform adds only how picture files are decoded.
+// RGBA rows and painted pictures become textures through an upload call, and
+// pictures are painted as finely as the renderer shows them. A platform adds
+// only how picture files are decoded.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 
-#include "core/LookText.h"
 #include "core/TextureCache.h"
 
 namespace eng {
@@ -22,17 +21,15 @@ class GlesImageLoader : public ImageLoader {
     GlesImageLoader(Upload upload, Release release)
         : upload_(std::move(upload)), release_(std::move(release)) {}
 
-    // Uploads to `renderer`, which must outlive the textures, and paints the
-    // looks as finely as it shows them, up to twice the design size.
+    // Uploads to `renderer`, which must outlive the textures, and has
+    // pictures painted as finely as it shows them, up to twice the design
+    // size.
     void uploadTo(GlesRenderer& renderer);
 
     void release(void* handle) override;
     bool takesPixels() const override { return static_cast<bool>(upload_); }
     void* loadPixels(const RgbaImage& image) override;
-    LookText* lookText() override { return lookText_.get(); }
     float pixelsPerPoint() const override { return pixelsPerPoint_; }
-    // The looks' captions and symbols.
-    void setLookText(std::unique_ptr<LookText> text) { lookText_ = std::move(text); }
 
   protected:
     // A texture of tightly packed RGBA rows, top row first; null without an upload.
@@ -43,7 +40,6 @@ class GlesImageLoader : public ImageLoader {
   private:
     Upload upload_;
     Release release_;
-    std::unique_ptr<LookText> lookText_;
     float pixelsPerPoint_ = 1;
 };
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "render/Renderer.h"
-#include "render/gles2/TextRasterizer.h"
+#include "render/TextRasterizer.h"
 #include "render/gles2/TextureAtlas.h"
 
 namespace eng {
@@ -41,6 +41,8 @@ class GlesRenderer : public Renderer {
     int viewportHeight() const { return viewportH_; }
     // Drawable pixels a design point, by the larger of the two stretches.
     float pixelsPerPoint() const;
+    // The platform's fonts, for pictures painted with words; may be null.
+    TextRasterizer* textRasterizer() const { return rasterizer_.get(); }
     // A disabled renderer ignores frames: the host turns it off for the ticks
     // it catches up on and draws only the last one.
     void setEnabled(bool on) { enabled_ = on; }

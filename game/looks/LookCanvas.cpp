@@ -1,9 +1,9 @@
-#include "core/LookCanvas.h"
+#include "looks/LookCanvas.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace eng {
+namespace looks {
 
 namespace {
 
@@ -235,4 +235,4 @@ void LookCanvas::flipHorizontally() {
     }
 }
 
-}  // namespace eng
+}  // namespace looks

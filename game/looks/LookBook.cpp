@@ -1,13 +1,16 @@
-#include "core/LookBook.h"
+#include "looks/LookBook.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <system_error>
 
 #include "core/FileSystem.h"
 #include "core/TextFiles.h"
 
-namespace eng {
+using namespace eng;
+
+namespace looks {
 
 namespace {
 
@@ -24,6 +27,15 @@ std::string lowered(std::string_view s) {
 bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r';
 }
+
+// A look is a few words; anything longer is a slip that would cost seconds of
+// painting at start-up.
+constexpr std::size_t kLongestLookLine = 1024;
+constexpr std::size_t kLongestLookField = 160;
+constexpr std::size_t kMostLookColours = 8;
+constexpr const char* kLookLineShape =
+    "a look line is NAME SHAPE [#colour ...] [key=value ...], with caption, symbol, on or flip "
+    "as keys, at most 8 colours and no field over 160 bytes";
 
 // Words split at blanks; a double-quoted run is one word without its quotes.
 // A comment starts at a '#' that begins a word and is not a colour.
@@ -94,27 +106,49 @@ bool parseLookColour(std::string_view word, Color4B& out) {
 std::size_t LookBook::loadDirectory(const std::filesystem::path& directory) {
     std::error_code ec;
     std::size_t loaded = 0;
-    for (const auto& file : filesEndingIn(directory, ".txt", ec)) {
+    std::vector<std::filesystem::path> notFiles;
+    for (const auto& file : filesEndingIn(directory, ".txt", ec, &notFiles)) {
         const FileBytes read = readTextFile(file);
         if (!read.ok()) {
             problems_.push_back({file.string(), 0, read.reason});
+            std::fprintf(stderr, "dentist: cannot read the looks %s (%s)\n", file.c_str(),
+                         read.reason.c_str());
             continue;
         }
+        const std::size_t before = problems_.size();
         loadText(read.bytes, file.string());
+        if (problems_.size() > before) {
+            const Problem& first = problems_[before];
+            sayLinesLeftOut(first.source, first.line, first.text, kLookLineShape,
+                            problems_.size() - before);
+        }
         ++loaded;
+    }
+    for (const auto& other : notFiles) {
+        problems_.push_back({other.string(), 0, "not a regular file"});
+        std::fprintf(stderr, "dentist: the looks %s are not a regular file; left out\n",
+                     other.c_str());
     }
     return loaded;
 }
 
 void LookBook::loadText(std::string_view text, std::string_view source) {
     forEachLine(text, [&](int lineNumber, std::string_view line) {
+        auto reject = [&] {
+            problems_.push_back(
+                {std::string(source), lineNumber, std::string(line.substr(0, kLongestLookLine))});
+        };
+        if (line.size() > kLongestLookLine) {
+            reject();
+            return;
+        }
         bool unterminated = false;
         const std::vector<std::string> words = splitLine(line, unterminated);
         if (words.empty() && !unterminated) return;
-        auto reject = [&] {
-            problems_.push_back({std::string(source), lineNumber, std::string(line)});
-        };
-        if (unterminated || words.size() < 2) {
+        const bool overlong = std::any_of(words.begin(), words.end(), [](const std::string& w) {
+            return w.size() > kLongestLookField;
+        });
+        if (unterminated || words.size() < 2 || overlong) {
             reject();
             return;
         }
@@ -126,6 +160,7 @@ void LookBook::loadText(std::string_view text, std::string_view source) {
             Color4B colour;
             if (parseLookColour(w, colour)) {
                 look.colours.push_back(colour);
+                ok = look.colours.size() <= kMostLookColours;
                 continue;
             }
             const std::size_t eq = w.find('=');
@@ -172,4 +207,4 @@ std::vector<std::pair<std::string, Look>> LookBook::rules() const {
     return all;
 }
 
-}  // namespace eng
+}  // namespace looks

@@ -9,16 +9,14 @@
 #include <vector>
 
 #include "core/Math.h"
+#include "core/RgbaImage.h"
 
-namespace eng {
+namespace looks {
 
-struct RgbaImage {
-    int width = 0;
-    int height = 0;
-    std::vector<uint8_t> pixels;  // width × height × 4, straight alpha
-
-    bool empty() const { return width <= 0 || height <= 0; }
-};
+using eng::Color4B;
+using eng::Rect;
+using eng::RgbaImage;
+using eng::Vec2;
 
 struct Paint {
     Color4B fill;
@@ -58,4 +56,4 @@ class LookCanvas {
     RgbaImage image_;
 };
 
-}  // namespace eng
+}  // namespace looks

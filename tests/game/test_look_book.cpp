@@ -9,11 +9,13 @@
 #include <string>
 
 #include "core/AssetCatalog.h"
-#include "core/LookBook.h"
-#include "core/LookPainter.h"
+#include "looks/LookBook.h"
+#include "looks/LookPainter.h"
 
-namespace eng {
+namespace looks {
 namespace {
+
+using namespace eng;
 
 struct MatchCase {
     const char* pattern;
@@ -158,4 +160,4 @@ TEST(GameLooks, EveryCataloguedPictureHasADrawnLook) {
 }
 
 }  // namespace
-}  // namespace eng
+}  // namespace looks

@@ -25,11 +25,11 @@
 
 #include "core/Math.h"
 
-namespace eng {
+namespace looks {
 
 struct Look {
     std::string shape;
-    std::vector<Color4B> colours;  // the main fill first; shapes have defaults
+    std::vector<eng::Color4B> colours;  // the main fill first; shapes have defaults
     std::string caption;
     std::string symbol;
     std::string on;
@@ -39,7 +39,7 @@ struct Look {
 // '*' matches any run (also none); letters match either case.
 bool matchesLookPattern(std::string_view pattern, std::string_view name);
 // "#3a7" is not a colour; "#33aa77" and "#33aa77cc" are.
-bool parseLookColour(std::string_view word, Color4B& out);
+bool parseLookColour(std::string_view word, eng::Color4B& out);
 
 class LookBook {
   public:
@@ -68,4 +68,4 @@ class LookBook {
     std::vector<Problem> problems_;
 };
 
-}  // namespace eng
+}  // namespace looks

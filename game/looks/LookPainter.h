@@ -5,12 +5,12 @@
 
 #include <string_view>
 
-#include "core/LookBook.h"
-#include "core/LookCanvas.h"
-#include "core/LookText.h"
 #include "core/Math.h"
+#include "looks/LookBook.h"
+#include "looks/LookCanvas.h"
+#include "render/TextRasterizer.h"
 
-namespace eng {
+namespace looks {
 
 // A look that keeps the renderer's tinted panel with the picture's name: for
 // developers' own test pictures, never for the game's.
@@ -22,12 +22,12 @@ bool isLookShape(std::string_view shape);
 // `points` is the catalog size; the image has `pixelsPerPoint` pixels a point
 // (capped so no side passes kMaxLookPixels). `text` may be null: captions and
 // symbols are then left out.
-RgbaImage paintLook(const Look& look, std::string_view pictureName, Size points,
-                    float pixelsPerPoint, LookText* text);
+eng::RgbaImage paintLook(const Look& look, std::string_view pictureName, eng::Size points,
+                         float pixelsPerPoint, eng::TextRasterizer* text);
 
 constexpr int kMaxLookPixels = 1536;
 
 // The number in a picture's name ("Level-12.png" gives 12), or 0.
 int pictureNumber(std::string_view pictureName);
 
-}  // namespace eng
+}  // namespace looks

@@ -1,6 +1,6 @@
 // Painting the stand-in looks: the image's size, transparency where the real
 // picture would be see-through, the bold outline, mirrored pairs, the number
-// a picture's name carries, and the texture cache painting only for loaders
+// a picture's name carries, and the game's fill painting only for loaders
 // that take pixels.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -13,12 +13,15 @@
 #include <string_view>
 
 #include "core/AssetCatalog.h"
-#include "core/LookCanvas.h"
-#include "core/LookPainter.h"
 #include "core/TextureCache.h"
+#include "looks/LookCanvas.h"
+#include "looks/LookPainter.h"
+#include "looks/StandInLooks.h"
 
-namespace eng {
+namespace looks {
 namespace {
+
+using namespace eng;
 
 struct Px {
     int r, g, b, a;
@@ -165,7 +168,8 @@ class LookTextures : public ::testing::Test {
 TEST_F(LookTextures, APictureWithALookIsPaintedOnceForALoaderThatTakesPixels) {
     auto owned = std::make_unique<PaintTakingLoader>();
     PaintTakingLoader* loader = owned.get();
-    TextureCache cache(*catalog, std::move(owned));
+    TextureCache cache(*catalog);
+    cache.setImageLoader(std::move(owned), standInLooks(root, nullptr));
     const Texture* t = cache.get("Tooth.png");
     EXPECT_EQ(t->kind, Texture::Placeholder);
     EXPECT_NE(t->handle, nullptr);
@@ -183,6 +187,7 @@ TEST_F(LookTextures, APictureWithALookIsPaintedOnceForALoaderThatTakesPixels) {
 
 TEST_F(LookTextures, HeadlessLoadersPaintNothingAndARealFileWins) {
     TextureCache headless(*catalog);
+    headless.setImageLoader(nullptr, standInLooks(root, nullptr));
     EXPECT_EQ(headless.get("Tooth.png")->handle, nullptr);
     EXPECT_EQ(headless.get("Tooth.png")->kind, Texture::Placeholder);
 
@@ -191,11 +196,12 @@ TEST_F(LookTextures, HeadlessLoadersPaintNothingAndARealFileWins) {
     std::ofstream(root / "Tooth.png", std::ios::binary) << png;
     auto owned = std::make_unique<PaintTakingLoader>();
     PaintTakingLoader* loader = owned.get();
-    TextureCache cache(*catalog, std::move(owned));
+    TextureCache cache(*catalog);
+    cache.setImageLoader(std::move(owned), standInLooks(root, nullptr));
     EXPECT_EQ(cache.get("Tooth.png")->kind, Texture::Image);
     EXPECT_EQ(cache.get("Tooth.png")->size, Size(16, 8));
     EXPECT_EQ(loader->painted, 0);
 }
 
 }  // namespace
-}  // namespace eng
+}  // namespace looks

@@ -1,0 +1,235 @@
+#!/usr/bin/python3
+"""The page's quiet fallbacks, in headless Chromium, each with the headless
+host's trace: a page hidden right after a store write has that write in the
+store and on its way to IndexedDB before the next frame; broken sound files
+(empty, random bytes, a truncated MP3 and Ogg, a WAV whose header lies) are
+silence with one line each while the rest of the sound plays on; and a kept
+store that is not text, is huge, or fails its checksum is set aside as on the
+desktop: the game starts from the defaults, says so once, and keeps playing
+and saving.
+
+usage: test_app_fallbacks.py --page DIR --dentist PATH --work DIR
+Exit status 0 passed, 1 failed, 77 skipped (page_driver.start_or_skip)."""
+import base64
+import json
+import math
+import os
+import struct
+import sys
+
+import page_driver as pd
+
+ROAD = os.path.join(pd.HERE, "road_to_level1.script")
+STEPS = os.path.join(pd.HERE, "level1_by_touch.script")
+ASSETS = os.path.join(pd.ROOT, "assets")
+STORE = "/store/store.txt"
+
+
+def tone_wav(seconds=0.2, rate=8000, claimed=None):
+    samples = b"".join(struct.pack("<h", int(8000 * math.sin(2 * math.pi * 440 * i / rate)))
+                       for i in range(int(seconds * rate)))
+    size = len(samples) if claimed is None else claimed
+    return struct.pack("<4sI4s4sIHHIIHH4sI", b"RIFF", 36 + size, b"WAVE", b"fmt ", 16, 1, 1,
+                       rate, rate * 2, 2, 16, b"data", size) + samples
+
+
+def random_bytes(count, seed=12345):
+    out = bytearray()
+    for _ in range(count):
+        seed = (seed * 1103515245 + 12345) & 0x7FFFFFFF
+        out.append(seed >> 16 & 255)
+    return bytes(out)
+
+
+# Sounds the level's first steps play after the first click, each given a
+# broken file; a WAV whose header claims far more data than it holds may
+# still decode (the browser plays what is there), the others must not.
+BROKEN_SOUNDS = {
+    "panel_come.mp3": (b"", True),
+    "bring2.mp3": (random_bytes(4096), True),
+    "button_touch.mp3": (b"ID3\x03\x00\x00\x00\x00\x00\x00" + b"\xff\xfb\x90\x64" + bytes(60), True),
+    "light.mp3": (b"OggS\x00\x02" + bytes(20) + b"\x01\x1e\x01vorbis", True),
+    "aaaaa.mp3": (tone_wav(claimed=1 << 30), False),
+}
+
+
+def write_sound_files(browser, files):
+    """Writes `files` (name: bytes) into the page's sound folder."""
+    payload = {name: base64.b64encode(data).decode() for name, data in files.items()}
+    browser.evaluate(f"""(function () {{
+        const files = {json.dumps(payload)};
+        Module.FS.mkdirTree({json.dumps(ASSETS + "/sounds")});
+        for (const name in files)
+            Module.FS.writeFile({json.dumps(ASSETS + "/sounds/")} + name,
+                                Uint8Array.from(atob(files[name]), c => c.charCodeAt(0)));
+    }})()""")
+
+
+def sounds_played(trace):
+    names = set()
+    for line in trace:
+        words = line.split()
+        if words[1] == "sound":
+            names.add(words[2])
+        elif words[1:3] == ["music", "play"]:
+            names.add(words[3])
+    return names
+
+
+def broken_sounds(browser, dentist, work):
+    commands = pd.parse_script(STEPS)
+    expected = pd.headless_trace(dentist, STEPS, work)
+    pd.open_page(browser, browser.address, commands)
+    files = {name: data for name, (data, _) in BROKEN_SOUNDS.items()}
+    good = tone_wav()
+    for name in sounds_played(expected) - set(files):
+        files[name] = good
+    write_sound_files(browser, files)
+    started = browser.evaluate("Module.dentistSound.started()")
+    pd.Player(browser).play_all(commands)
+    browser.wait_until(lambda: browser.evaluate("Module.dentistSound.started()") > started, 10,
+                       "a good sound started")
+    browser.evaluate("0")  # the console's messages come in with an answer
+    lines = browser.console_lines()
+    passed = pd.compare("broken sounds", expected, pd.trace_lines(lines))
+    pd.Player(browser).step(30, draw=True)
+    browser.evaluate("0")
+    lines += browser.console_lines()
+    for name, (_, must_fail) in BROKEN_SOUNDS.items():
+        said = [l for l in lines if "sound file" in l and l.split("sound file ", 1)[1].startswith(
+            f"{ASSETS}/sounds/{name} ")]
+        print(f"broken sound {name}: {len(said)} line(s){': ' + said[0] if said else ''}")
+        if len(said) > 1 or (must_fail and not said):
+            passed = False
+    state = browser.evaluate("Module.dentistSound.state()")
+    if state != "running" or pd.running_scene(browser) != "teeth_bonding":
+        print(f"broken sounds: sound {state}, scene {pd.running_scene(browser)}: play did not go on")
+        passed = False
+    return passed
+
+
+def hidden_after_store_write(browser, dentist, work):
+    """The tap on level 1 writes its play count as the finger lifts, between
+    ticks: hidden then, the page saves it at once."""
+    commands = pd.parse_script(ROAD)
+    pd.open_page(browser, browser.address, commands)
+    browser.evaluate(IDB_HELPERS)
+    player = pd.Player(browser)
+    last_tap = max(i for i, c in enumerate(commands) if c[0] == "tap")
+    player.play_all(commands[:last_tap])
+    x, y = commands[last_tap][1:3]
+    player.finger("down", x, y)
+    player.step()
+    player.finger("up", x, y)
+    before, after, syncing = browser.evaluate(f"""(function () {{
+        const read = () => {{
+            try {{ return Module.FS.readFile("{STORE}", {{ encoding: "utf8" }}); }}
+            catch (e) {{ return ""; }} }};
+        const before = read();
+        Object.defineProperty(document, "hidden", {{ configurable: true, get: () => true }});
+        Object.defineProperty(document, "visibilityState", {{ configurable: true, get: () => "hidden" }});
+        document.dispatchEvent(new Event("visibilitychange"));
+        return [before, read(), Module.dentistStoreBusy()];
+    }})()""")
+    if "LevelPlay1 1" in before:
+        print("hidden after a write: the write was saved before the page was hidden; "
+              "the case is not tried")
+        return False
+    if "LevelPlay1 1" not in after or not syncing:
+        print(f"hidden after a write: not saved at once (file has it: {'LevelPlay1 1' in after}, "
+              f"copy to IndexedDB begun: {syncing})")
+        return False
+    browser.wait_for("!Module.dentistStoreBusy()")
+    kept = pd.evaluate_async(browser, f"""(async () => {{
+        const entry = await idbEntry("{STORE}");
+        return entry ? new TextDecoder().decode(entry.contents) : "";
+    }})()""")
+    if "LevelPlay1 1" not in kept:
+        print("hidden after a write: IndexedDB does not hold the write")
+        return False
+    print("hidden after a write: saved and kept in IndexedDB before the next frame")
+    return True
+
+
+IDB_HELPERS = """
+window.idbDone = r => new Promise((ok, no) => { r.onsuccess = () => ok(r.result);
+                                                 r.onerror = () => no(r.error); });
+window.idbStore = async mode => {
+    const db = await idbDone(indexedDB.open("/store"));
+    return [db, db.transaction("FILE_DATA", mode).objectStore("FILE_DATA")];
+};
+window.idbEntry = async path => {
+    const [db, store] = await idbStore("readonly");
+    const entry = await idbDone(store.get(path));
+    db.close();
+    return entry;
+};
+"""
+
+# What the kept store becomes, from the good file the page holds now.
+BAD_STORES = {
+    "not text": "Uint8Array.from({length: 4096}, (_, i) => (i * 7919 + 13) % 256)",
+    "huge": "new TextEncoder().encode('i LevelPlay1 1\\n'.repeat(1200000))",
+    "a wrong checksum": "new TextEncoder().encode(good.replace(/LevelPlay1 (\\d+)/, "
+                        "(_, n) => 'LevelPlay1 ' + (Number(n) + 5)))",
+}
+
+
+def bad_store(browser, dentist, work, case, make):
+    commands = pd.parse_script(ROAD)
+    pd.open_page(browser, browser.address, commands)
+    browser.evaluate(IDB_HELPERS)
+    bad_size = pd.evaluate_async(browser, f"""(async () => {{
+        const good = Module.FS.readFile("{STORE}", {{ encoding: "utf8" }});
+        const [db, store] = await idbStore("readwrite");
+        const entry = await idbDone(store.get("{STORE}"));
+        entry.contents = {make};
+        entry.timestamp = new Date();
+        await idbDone(store.put(entry, "{STORE}"));
+        await idbDone(store.delete("{STORE}.bak"));
+        db.close();
+        return entry.contents.length;
+    }})()""")
+    expected = pd.headless_trace(dentist, ROAD, work)
+    pd.open_page(browser, browser.address, commands)
+    pd.Player(browser).play_all(commands)
+    browser.wait_for("!Module.dentistStoreBusy()")
+    browser.evaluate("0")
+    lines = browser.console_lines()
+    said = [l for l in lines if STORE in l]
+    passed = pd.compare(f"a kept store {case}", expected, pd.trace_lines(lines))
+    files = browser.evaluate("""Object.fromEntries(Module.FS.readdir("/store")
+        .filter(f => f[0] !== ".").map(f => [f, Module.FS.stat("/store/" + f).size]))""")
+    kept = pd.kept_store(browser)
+    print(f"a kept store {case} ({bad_size} bytes): said {said}; /store holds {files}")
+    if len([l for l in said if "damaged" in l]) != 1:
+        print(f"a kept store {case}: not one line saying the store is damaged")
+        passed = False
+    if not any(f.startswith("store.txt.damaged") and size == bad_size for f, size in files.items()):
+        print(f"a kept store {case}: the damaged store was not kept aside")
+        passed = False
+    if "LevelPlay1=1" not in kept:
+        print(f"a kept store {case}: the new play was not saved ({kept})")
+        passed = False
+    return passed
+
+
+def clear_store(browser):
+    """Forgets what the earlier visit kept, so the road writes LevelPlay1=1 again."""
+    browser.call("Page.navigate", url="about:blank")
+    browser.call("Storage.clearDataForOrigin", origin=browser.address.rsplit("/", 1)[0],
+                 storageTypes="indexeddb")
+
+
+def play(run):
+    browser, dentist, work, passed = run.browser, run.dentist, run.work, True
+    passed = broken_sounds(browser, dentist, work) and passed
+    clear_store(browser)
+    passed = hidden_after_store_write(browser, dentist, work) and passed
+    for case, make in BAD_STORES.items():
+        passed = bad_store(browser, dentist, work, case, make) and passed
+    return passed
+
+
+if __name__ == "__main__":
+    sys.exit(pd.run_app_test(play))
