@@ -39,23 +39,7 @@ for screen in $("$dentist" --list-screens); do
 done
 # Level 1 played through as its play script plays it, with a picture as each
 # step begins (what the player sees when the hand hint points) and at the end.
-# The steps the script includes are played in its place, pictures and all.
-awk -v shots="$shots" '
-    function emit(line) {
-        if (line ~ /^# / && started && !comment) printf "screenshot %s/level1-step%02d.png\n", shots, ++n
-        comment = line ~ /^#/
-        print line
-    }
-    /^start / { started = 1 }
-    /^include / {
-        file = "tests/e2e/" $2
-        while ((getline line < file) > 0) emit(line)
-        close(file)
-        next
-    }
-    { emit($0) }
-    END { printf "screenshot %s/level1-step%02d.png\n", shots, ++n }
-' tests/e2e/level1_patient1.script | { echo "screen 768 1024"; cat; } >"$demo"
-"$dentist" --headless --render --script "$demo" >/dev/null
+"$dentist" --headless --render --step-pictures "$shots/level1-step" \
+    --script tests/e2e/level1_patient1.script >/dev/null
 echo "run: screenshots written:" >&2
 ls -1 "$shots"/*.png >&2

@@ -3,7 +3,9 @@
 --port names one, and prints the page's address as its first line. Files are
 asked for again on every load (a 304 answers an unchanged one), so a reload
 always gets the last build, and every file but pictures and sounds is sent
-gzipped to a browser that accepts it."""
+gzipped to a browser that accepts it. With --scripts DIR the play scripts in
+DIR are served beside the page, under scripts/, for the page's ?script=
+address."""
 import argparse
 import functools
 import gzip
@@ -46,6 +48,21 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
         ".webmanifest": "application/manifest+json",
     }
     gzipped = GzipCache()
+
+    scripts = None
+
+    def translate_path(self, path):
+        # The scripts' folder under /scripts/, resolved as the page's own
+        # folder is: nothing outside it is reached.
+        prefix = "/scripts/"
+        if self.scripts and path.startswith(prefix):
+            saved = self.directory
+            self.directory = self.scripts
+            try:
+                return super().translate_path(path[len(prefix) - 1:])
+            finally:
+                self.directory = saved
+        return super().translate_path(path)
 
     def end_headers(self):
         # Kept by the browser, but asked for again each time (a 304 when unchanged).
@@ -111,7 +128,9 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("folder")
     parser.add_argument("--port", type=int, default=0)
+    parser.add_argument("--scripts", help="a folder of play scripts to serve under scripts/")
     args = parser.parse_args()
+    PageHandler.scripts = os.path.abspath(args.scripts) if args.scripts else None
     handler = functools.partial(PageHandler, directory=args.folder)
     with http.server.ThreadingHTTPServer(("127.0.0.1", args.port), handler) as server:
         print(f"http://127.0.0.1:{server.server_address[1]}/dentist.html", flush=True)

@@ -6,7 +6,7 @@
 # virtual X display for the test that plays in a real window; sox (with its
 # MP3 writer) and espeak-ng to make the stand-in sounds, which it then makes,
 # and Noto Color Emoji for the stand-in looks' symbols; for the web page
-# Debian's emscripten with the headers it compiles (rapidxml, stb), and
+# Debian's emscripten with the headers it compiles (stb), and
 # Chromium with python3-websocket for the test that plays it in a browser;
 # GNU time for the soak's peak memory figures.
 set -euo pipefail
@@ -14,14 +14,14 @@ set -euo pipefail
 packages=(
     cmake g++ make pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
-    libpugixml-dev zlib1g-dev
+    zlib1g-dev
     clang clang-format libclang-rt-14-dev
     openjdk-17-jdk-headless
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
     libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri fonts-dejavu-core
     xvfb xauth
     sox libsox-fmt-mp3 espeak-ng fonts-noto-color-emoji
-    emscripten librapidxml-dev libstb-dev chromium python3-websocket
+    emscripten libstb-dev chromium python3-websocket
     time
 )
 

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "core/FileSystem.h"
+#include "core/NumberText.h"
 #include "core/TextFiles.h"
 
 namespace eng {
@@ -30,11 +31,8 @@ std::vector<std::string_view> splitWords(std::string_view line) {
 }
 
 std::optional<float> parseDimension(std::string_view word) {
-    float value = 0;
-    const char* end = word.data() + word.size();
-    auto [ptr, ec] = std::from_chars(word.data(), end, value);
-    if (ec != std::errc() || ptr != end) return std::nullopt;
-    if (!std::isfinite(value) || value < 0 || value > AssetCatalog::kLargestSide)
+    const std::optional<float> value = readFloat(word);
+    if (!value || !std::isfinite(*value) || *value < 0 || *value > AssetCatalog::kLargestSide)
         return std::nullopt;
     return value;
 }
@@ -52,20 +50,6 @@ bool hasParentSegment(std::string_view name) {
 
 }  // namespace
 
-std::filesystem::path findAssetRoot(const std::optional<std::filesystem::path>& named,
-                                    const std::filesystem::path& executable,
-                                    const std::filesystem::path& builtIn) {
-    if (named) return *named;
-    const std::filesystem::path dir = executable.parent_path();
-    for (const std::filesystem::path& candidate :
-         {dir / "assets", (dir / ".." / "share" / "dentist" / "assets").lexically_normal(),
-          builtIn}) {
-        std::error_code ec;
-        if (std::filesystem::is_directory(candidate / "catalog", ec)) return candidate;
-    }
-    return builtIn;
-}
-
 namespace {
 
 std::optional<std::filesystem::path>& chosenAssetRoot() {
@@ -73,7 +57,16 @@ std::optional<std::filesystem::path>& chosenAssetRoot() {
     return root;
 }
 
-std::filesystem::path builtInAssetRoot() {
+// What the host adds to the message about a missing catalog: how to name
+// another assets folder.
+std::string& catalogHint() {
+    static std::string hint;
+    return hint;
+}
+
+}  // namespace
+
+std::filesystem::path AssetCatalog::builtInAssetRoot() {
 #ifdef DENTIST_ASSET_DIR
     return DENTIST_ASSET_DIR;
 #else
@@ -81,22 +74,18 @@ std::filesystem::path builtInAssetRoot() {
 #endif
 }
 
-}  // namespace
-
 std::filesystem::path AssetCatalog::defaultAssetRoot() {
-    std::optional<std::filesystem::path>& root = chosenAssetRoot();
-    if (!root) {
-        std::optional<std::filesystem::path> named;
-        if (const char* env = std::getenv("DENTIST_ASSETS"); env && *env) named = env;
-        std::error_code ec;
-        const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-        root = findAssetRoot(named, ec ? std::filesystem::path{} : exe, builtInAssetRoot());
-    }
-    return *root;
+    const std::optional<std::filesystem::path>& root = chosenAssetRoot();
+    return root ? *root : builtInAssetRoot();
 }
 
-void AssetCatalog::setDefaultAssetRoot(std::filesystem::path root) {
+void AssetCatalog::setDefaultAssetRoot(std::filesystem::path root, std::string missingHint) {
     chosenAssetRoot() = std::move(root);
+    catalogHint() = std::move(missingHint);
+}
+
+const std::string& AssetCatalog::missingCatalogHint() {
+    return catalogHint();
 }
 
 AssetCatalog::AssetCatalog(std::filesystem::path assetRoot) : assetRoot_(std::move(assetRoot)) {}

@@ -22,13 +22,6 @@
 
 namespace eng {
 
-// The asset root an installed or moved program uses: `named` when given;
-// else the first of <exe dir>/assets, <exe dir>/../share/dentist/assets and
-// `builtIn` that holds a catalog folder; else `builtIn`.
-std::filesystem::path findAssetRoot(const std::optional<std::filesystem::path>& named,
-                                    const std::filesystem::path& executable,
-                                    const std::filesystem::path& builtIn);
-
 class AssetCatalog {
   public:
     // The largest width or height a catalog line may give, in design points:
@@ -43,12 +36,14 @@ class AssetCatalog {
         std::string text;    // the offending line, or the duplicated name
     };
 
-    // Where the game's assets are, found once as findAssetRoot() says: the
-    // folder set by setDefaultAssetRoot() (a host's --assets option) or named
-    // by $DENTIST_ASSETS, else beside the executable or under its install
-    // prefix, else the source folder the build was made from.
+    // Where the game's assets are: the folder the host chose with
+    // setDefaultAssetRoot(), else the source folder the build was made from.
     static std::filesystem::path defaultAssetRoot();
-    static void setDefaultAssetRoot(std::filesystem::path root);
+    static std::filesystem::path builtInAssetRoot();
+    // `missingHint` ends the one line said when that folder has no catalog
+    // (how the program names another).
+    static void setDefaultAssetRoot(std::filesystem::path root, std::string missingHint = {});
+    static const std::string& missingCatalogHint();
 
     explicit AssetCatalog(std::filesystem::path assetRoot = defaultAssetRoot());
 

@@ -198,7 +198,7 @@ std::vector<AudioCall> RecordingAudioEngine::takeCalls() {
 
 void RecordingAudioEngine::onCall(const AudioCall& call) {
     calls_.push_back(call);
-    if (observer_) observer_(call);
+    SilentAudioEngine::onCall(call);
 }
 
 }  // namespace eng

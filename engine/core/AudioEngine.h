@@ -90,6 +90,11 @@ std::string traceLine(const AudioCall& call);
 // so pausing or stopping it later does nothing.
 class SilentAudioEngine : public AudioEngine {
   public:
+    using Observer = std::function<void(const AudioCall&)>;
+
+    // Sees every call once its state has changed, as the script trace reports them.
+    void setObserver(Observer observer) { observer_ = std::move(observer); }
+
     void playBackgroundMusic(const std::string& file, bool loop) override;
     void stopBackgroundMusic() override;
     void pauseBackgroundMusic() override;
@@ -118,10 +123,14 @@ class SilentAudioEngine : public AudioEngine {
     std::size_t activeEffectCount() const { return effects_.size(); }
 
   protected:
-    // Called after every call has changed the state.
-    virtual void onCall(const AudioCall& /*call*/) {}
+    // Called after every call has changed the state; a backend that plays
+    // does so here, then calls this to let the observer see it.
+    virtual void onCall(const AudioCall& call) {
+        if (observer_) observer_(call);
+    }
 
   private:
+    Observer observer_;
     std::string musicFile_;
     bool musicLoop_ = false;
     bool musicPaused_ = false;
@@ -135,20 +144,16 @@ class SilentAudioEngine : public AudioEngine {
 // each call to an observer as it happens.
 class RecordingAudioEngine : public SilentAudioEngine {
   public:
-    using Observer = std::function<void(const AudioCall&)>;
-
     const std::vector<AudioCall>& calls() const { return calls_; }
     void clearCalls() { calls_.clear(); }
     // Returns the log and empties it.
     std::vector<AudioCall> takeCalls();
-    void setObserver(Observer observer) { observer_ = std::move(observer); }
 
   protected:
     void onCall(const AudioCall& call) override;
 
   private:
     std::vector<AudioCall> calls_;
-    Observer observer_;
 };
 
 }  // namespace eng

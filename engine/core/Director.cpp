@@ -315,9 +315,8 @@ AssetCatalog& Director::assetCatalog() {
         sayCatalogProblems(catalog_->problems());
         if (read == 0) {
             std::fprintf(stderr,
-                         "dentist: no picture catalog found in %s; pictures will be missing. "
-                         "Name the game's assets folder with --assets DIR or DENTIST_ASSETS.\n",
-                         folder.c_str());
+                         "dentist: no picture catalog found in %s; pictures will be missing.%s\n",
+                         folder.c_str(), AssetCatalog::missingCatalogHint().c_str());
         }
     }
     return *catalog_;

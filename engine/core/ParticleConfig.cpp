@@ -2,11 +2,11 @@
 #include "core/ParticleConfig.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <pugixml.hpp>
 
 #include "core/FileSystem.h"
+#include "core/NumberText.h"
+#include "core/XmlReader.h"
 
 namespace eng {
 
@@ -92,18 +92,16 @@ std::string_view trim(std::string_view s) {
 }
 
 // The number a value element holds, or nullopt when it holds none that is finite.
-std::optional<double> readNumber(const pugi::xml_node& value) {
-    const std::string_view type = value.name();
+std::optional<double> readNumber(const XmlElement& value) {
+    const std::string_view type = value.name;
     if (type == "true") return 1.0;
     if (type == "false") return 0.0;
     if (type != "real" && type != "integer" && type != "string") return std::nullopt;
 
-    std::string_view text = trim(value.text().get());
+    std::string_view text = trim(value.text);
     if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
-    double number = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
-    if (error != std::errc{} || stop != end || !std::isfinite(number)) return std::nullopt;
+    const std::optional<double> number = readDouble(text);
+    if (!number || !std::isfinite(*number)) return std::nullopt;
     return number;
 }
 
@@ -114,18 +112,6 @@ float clampToRange(double v, Range r) {
 int clampToInt(double v, int lo, int hi) {
     return static_cast<int>(
         std::lround(std::clamp(v, static_cast<double>(lo), static_cast<double>(hi))));
-}
-
-pugi::xml_node nextElement(pugi::xml_node node) {
-    node = node.next_sibling();
-    while (node && node.type() != pugi::node_element) node = node.next_sibling();
-    return node;
-}
-
-pugi::xml_node firstElement(const pugi::xml_node& parent) {
-    pugi::xml_node node = parent.first_child();
-    while (node && node.type() != pugi::node_element) node = node.next_sibling();
-    return node;
 }
 
 void applyNumber(ParticleConfig& config, std::string_view key, double v) {
@@ -146,10 +132,10 @@ void applyNumber(ParticleConfig& config, std::string_view key, double v) {
     }
 }
 
-void applyValue(ParticleConfig& config, std::string_view key, const pugi::xml_node& value) {
+void applyValue(ParticleConfig& config, std::string_view key, const XmlElement& value) {
     if (key == "textureFileName") {
-        if (std::string_view(value.name()) == "string") {
-            config.textureFileName = trim(value.text().get());
+        if (value.name == "string") {
+            config.textureFileName = trim(value.text);
         }
         return;
     }
@@ -170,22 +156,22 @@ float ParticleConfig::emissionRate() const {
 }
 
 std::optional<ParticleConfig> parseParticlePlist(std::string_view xml) {
-    pugi::xml_document doc;
-    if (!doc.load_buffer(xml.data(), xml.size())) return std::nullopt;
-
-    pugi::xml_node root = firstElement(doc);
-    if (std::string_view(root.name()) == "plist") root = firstElement(root);
-    if (!root || std::string_view(root.name()) != "dict") return std::nullopt;
+    const std::optional<XmlElement> doc = readXml(xml);
+    if (!doc) return std::nullopt;
+    const XmlElement* root = &*doc;
+    if (root->name == "plist") root = root->children.empty() ? nullptr : &root->children.front();
+    if (!root || root->name != "dict") return std::nullopt;
 
     ParticleConfig config;
-    for (pugi::xml_node node = firstElement(root); node; node = nextElement(node)) {
-        if (std::string_view(node.name()) != "key") continue;
-        const pugi::xml_node value = nextElement(node);
-        if (!value) break;
+    const std::vector<XmlElement>& entries = root->children;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].name != "key") continue;
+        if (i + 1 == entries.size()) break;
+        const XmlElement& value = entries[i + 1];
         // A key followed by another key has lost its value; the second key is read on its own.
-        if (std::string_view(value.name()) == "key") continue;
-        applyValue(config, trim(node.text().get()), value);
-        node = value;
+        if (value.name == "key") continue;
+        applyValue(config, trim(entries[i].text), value);
+        ++i;
     }
     normaliseSentinels(config);
     return config;

@@ -1,6 +1,6 @@
 // Particle definitions: the look and motion of one particle system, read from an
 // Apple XML property list in the usual particle-designer key format.
-// Depends on core/Math.h; the loader uses pugixml.
+// Depends on core/Math.h; the loader uses core/XmlReader.h.
 //
 // Reading is forgiving. A key may hold <real>, <integer>, <string> with a number
 // in it, <true/> (1) or <false/> (0). A missing key, a value of another type, a

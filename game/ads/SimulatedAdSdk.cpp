@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ads/RewardCallbacks.h"
+#include "core/NumberText.h"
 
 namespace {
 
@@ -29,8 +30,10 @@ bool parseWholeInt(std::string_view v, int& out) {
 
 bool parseSeconds(std::string_view v, double& out) {
     if (v.empty() || v.front() == '-' || v.front() == '+') return false;
-    const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), out);
-    return ec == std::errc() && end == v.data() + v.size() && std::isfinite(out);
+    const std::optional<double> seconds = eng::readDouble(v);
+    if (!seconds || !std::isfinite(*seconds)) return false;
+    out = *seconds;
+    return true;
 }
 
 int intArg(const std::vector<HostArg>& args, size_t i) {

@@ -1,10 +1,8 @@
-// The desktop frame loop.
+// The desktop shell: the window, its events and its clock, around the hosts' frame loop.
 #include "DesktopApp.h"
 
 #include <SDL2/SDL.h>
 
-#include <algorithm>
-#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -14,12 +12,11 @@
 
 #include "AdHost.h"
 #include "AdOverlay.h"
-#include "ads/SimulatedAdSdk.h"
+#include "FrameLoop.h"
+#include "Options.h"
 #include "core/AssetCatalog.h"
 #include "core/Director.h"
 #include "core/FileKeyValueStore.h"
-#include "core/Scene.h"
-#include "core/TextureCache.h"
 #include "looks/StandInLooks.h"
 #include "platform/sdl/KeepLoaded.h"
 #include "platform/sdl/SdlGlContext.h"
@@ -33,11 +30,6 @@ using eng::Director;
 
 namespace {
 
-constexpr double kStep = 1.0 / 60.0;
-// After a stall (a dragged window, a debugger) the game does not race to
-// catch up: at most this much time is made up.
-constexpr double kMaxCatchUp = 0.25;
-
 // SIGTERM and SIGINT end a window run as closing the window does, with the
 // store saved. Until the frame loop runs there is nothing to save that the
 // store has not already made safe, so a signal then ends the program at once.
@@ -50,11 +42,6 @@ extern "C" void askToStop(int signal) {
         std::signal(signal, SIG_DFL);
         std::raise(signal);
     }
-}
-
-bool hasBannerOption(const std::vector<std::string>& options) {
-    return std::any_of(options.begin(), options.end(),
-                       [](const std::string& o) { return o.rfind("banner=", 0) == 0; });
 }
 
 }  // namespace
@@ -71,16 +58,17 @@ std::filesystem::path defaultStoreFile() {
     return base / "dentist" / "store.txt";
 }
 
-int runDesktop(const DesktopOptions& options) {
+namespace {
+
+// The window, or nothing (said on stderr) where no display gives one.
+std::unique_ptr<sdl::GlContext> openWindow(const HostOptions& options) {
     // Ours before SDL's: SDL leaves a handler that is already set alone. A
     // signal ignored by whoever started us (a background job's SIGINT) stays so.
     for (const int signal : {SIGTERM, SIGINT})
         if (std::signal(signal, askToStop) == SIG_IGN) std::signal(signal, SIG_IGN);
-    sdl::GlContext::Options windowOptions;
-    windowOptions.title = "Dentist";
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "dentist: no display (%s)\n", SDL_GetError());
-        return 3;
+        return nullptr;
     }
     // With no display SDL falls back to drivers that show nothing; a window
     // nobody can see is no window, unless someone asked for exactly that.
@@ -89,8 +77,10 @@ int runDesktop(const DesktopOptions& options) {
     if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
         std::fprintf(stderr, "dentist: no display to open a window on\n");
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return 3;
+        return nullptr;
     }
+    sdl::GlContext::Options windowOptions;
+    windowOptions.title = "Dentist";
     windowOptions.width = options.width;
     windowOptions.height = options.height;
     if (windowOptions.width <= 0 || windowOptions.height <= 0)
@@ -100,22 +90,40 @@ int runDesktop(const DesktopOptions& options) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);  // the context holds its own reference
     if (!gl) {
         std::fprintf(stderr, "dentist: %s\n", error.c_str());
-        return 3;
+        return gl;
     }
     sdl::keepLibrariesLoaded();
-    // Vsync paces the loop where the driver has it; the accumulator keeps
-    // the game's clock either way.
+    return gl;
+}
+
+struct Sizes {
+    eng::Size window;    // points, as mouse events come
+    eng::Size drawable;  // pixels
+};
+
+Sizes sizesOf(const sdl::GlContext& gl) {
+    int drawW = 0, drawH = 0, winW = 0, winH = 0;
+    gl.drawableSize(drawW, drawH);
+    gl.windowSize(winW, winH);
+    return {{static_cast<float>(winW), static_cast<float>(winH)},
+            {static_cast<float>(drawW), static_cast<float>(drawH)}};
+}
+
+}  // namespace
+
+int runDesktop(const HostOptions& options) {
+    auto gl = openWindow(options);
+    if (!gl) return 3;
+    // Vsync paces the loop where the driver has it; the frame loop keeps the
+    // game's clock either way.
     SDL_GL_SetSwapInterval(1);
 
     Director& d = Director::instance();
     d.reset();
     resetGameState();
     const auto assetRoot = eng::AssetCatalog::defaultAssetRoot();
-
-    int drawW = 0, drawH = 0, winW = 0, winH = 0;
-    gl->drawableSize(drawW, drawH);
-    gl->windowSize(winW, winH);
-    d.setFrameSize({static_cast<float>(drawW), static_cast<float>(drawH)});
+    Sizes sizes = sizesOf(*gl);
+    d.setFrameSize(sizes.drawable);
 
     auto rendererOwned = sdl::createRenderer(assetRoot);
     eng::GlesRenderer* renderer = rendererOwned.get();
@@ -123,124 +131,79 @@ int runDesktop(const DesktopOptions& options) {
         std::fprintf(stderr, "dentist: the OpenGL ES 2 shaders did not build\n");
         return 3;
     }
-    renderer->setViewport(drawW, drawH);
+    renderer->setViewport(static_cast<int>(sizes.drawable.width),
+                          static_cast<int>(sizes.drawable.height));
     sdl::loadImagesWith(
         d.textureCache(), *renderer,
         looks::standInLooks(d.assetCatalog().assetRoot(), renderer->textRasterizer()));
     d.setRenderer(std::move(rendererOwned));
-    auto audio = std::make_unique<sdl::SdlMixerAudioEngine>(assetRoot);
-    if (!audio->hasDevice())
-        std::fprintf(stderr, "dentist: no audio device, so the game plays silently\n");
-    d.setAudioEngine(std::move(audio));
+    // The first frame does not wait for the audio device: it opens once that
+    // frame is on the screen, and the music the launch asked for starts then.
+    auto audioOwned = std::make_unique<sdl::SdlMixerAudioEngine>(
+        assetRoot, sdl::SdlMixerAudioEngine::Device::OpenLater);
+    sdl::SdlMixerAudioEngine* audio = audioOwned.get();
+    d.setAudioEngine(std::move(audioOwned));
 
     const auto storeFile = options.storeFile.empty() ? defaultStoreFile() : options.storeFile;
     std::error_code ec;
     std::filesystem::create_directories(storeFile.parent_path(), ec);
     d.setKeyValueStore(std::make_unique<eng::FileKeyValueStore>(storeFile));
 
-    std::vector<std::string> adOptions;
-    // The banner is about as tall on the window as a phone's is on its screen.
-    if (!hasBannerOption(options.adOptions))
-        adOptions.push_back("banner=" + std::to_string(std::lround(drawH * 150.0 / 1920.0)));
-    adOptions.insert(adOptions.end(), options.adOptions.begin(), options.adOptions.end());
-    adhost::installAllReady(adOptions, nullptr);
+    adhost::installAllReady(adhost::withBannerDefault(options.ads, sizes.drawable.height), nullptr);
     AdOverlay overlay(adhost::sdk());
 
-    bool running = true;
-    d.setEndHandler([&running] { running = false; });
-
     AppDelegate app;
+    FrameLoop loop(app, *renderer, &overlay);
+    d.setEndHandler([&loop] { loop.stop(); });
     app.applicationDidFinishLaunching();
     d.tick(0);
 
     sdl::InputMapper input;
-    input.setSizes({static_cast<float>(winW), static_cast<float>(winH)},
-                   {static_cast<float>(drawW), static_cast<float>(drawH)});
-    bool focused = true;
-    bool background = false;
+    input.setSizes(sizes.window, sizes.drawable);
+    bool audioTried = false;
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    double accumulated = 0;
 
     loopRunning = 1;
-    while (running) {
+    while (!loop.stopped()) {
         if (stopAsked) break;
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
-            const sdl::HostEvent ev = input.translate(e);
-            switch (ev.kind) {
-                case sdl::HostEvent::Kind::Quit:
-                    running = false;
-                    break;
-                case sdl::HostEvent::Kind::Touch:
-                    overlay.touch(ev.phase, ev.pixels);
-                    break;
-                case sdl::HostEvent::Kind::Back:
-                    overlay.back();
-                    break;
-                case sdl::HostEvent::Kind::Background:
-                    focused = false;
-                    if (d.input().touchActive()) d.touch(eng::TouchPhase::Cancelled, {});
-                    break;
-                case sdl::HostEvent::Kind::Foreground:
-                    focused = true;
-                    break;
-                case sdl::HostEvent::Kind::Resized:
-                    gl->drawableSize(drawW, drawH);
-                    gl->windowSize(winW, winH);
-                    d.setFrameSize({static_cast<float>(drawW), static_cast<float>(drawH)});
-                    renderer->setViewport(drawW, drawH);
-                    input.setSizes({static_cast<float>(winW), static_cast<float>(winH)},
-                                   {static_cast<float>(drawW), static_cast<float>(drawH)});
-                    break;
-                case sdl::HostEvent::Kind::None:
-                    break;
+            const eng::HostEvent ev = input.translate(e);
+            if (ev.kind == eng::HostEvent::Kind::Quit) loop.stop();
+            if (ev.kind == eng::HostEvent::Kind::Resized) {
+                sizes = sizesOf(*gl);
+                d.setFrameSize(sizes.drawable);
+                renderer->setViewport(static_cast<int>(sizes.drawable.width),
+                                      static_cast<int>(sizes.drawable.height));
+                input.setSizes(sizes.window, sizes.drawable);
             }
+            loop.handle(ev);
         }
         // For smoke runs: the game ends as if the window were closed.
-        if (options.quitAfter > 0 && d.totalTime() >= options.quitAfter) running = false;
-        if (!running) break;
+        if (options.quitAfter > 0 && d.totalTime() >= options.quitAfter) loop.stop();
+        if (loop.stopped()) break;
 
         const Uint64 now = SDL_GetPerformanceCounter();
         const double elapsed = static_cast<double>(now - last) / frequency;
         last = now;
-        overlay.update(elapsed);
-
-        const bool wantBackground = !focused || overlay.cardUp();
-        if (wantBackground != background) {
-            background = wantBackground;
-            if (background)
-                app.applicationDidEnterBackground();
-            else
-                app.applicationWillEnterForeground();
-        }
-
-        if (background && !overlay.cardUp()) {
-            // Away: no ticks and no frames until the window comes back.
+        if (!loop.advance(elapsed)) {
             SDL_WaitEventTimeout(nullptr, 100);
-            accumulated = 0;
-            last = SDL_GetPerformanceCounter();
             continue;
         }
-        accumulated = std::min(accumulated + elapsed, kMaxCatchUp);
-        renderer->setEnabled(false);
-        while (accumulated >= kStep && running) {
-            accumulated -= kStep;
-            d.tick(static_cast<float>(kStep));
-            // The SDK's callbacks wait while its card covers the game.
-            if (!overlay.cardUp()) adhost::pump();
-            overlay.update(0);
-            // A card the game just opened sends it to the background first.
-            if (overlay.cardUp()) break;
-        }
-        renderer->setEnabled(true);
-        d.render();
-        overlay.draw(*renderer, d.frameSize());
+        loop.draw();
         gl->swap();
+        if (!audioTried) {
+            audioTried = true;
+            audio->openDevice();
+            if (!audio->hasDevice())
+                std::fprintf(stderr, "dentist: no audio device, so the game plays silently\n");
+        }
         // Where the driver does not wait for vsync, the loop still keeps to
         // about one frame a step instead of spinning.
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-        if (spent < kStep - 0.002) SDL_Delay(static_cast<Uint32>((kStep - spent) * 1000.0));
+        if (spent < FrameLoop::kStep - 0.002)
+            SDL_Delay(static_cast<Uint32>((FrameLoop::kStep - spent) * 1000.0));
     }
 
     loopRunning = 0;

@@ -3,11 +3,8 @@
 #include <SDL2/SDL.h>
 
 #include <cmath>
-#include <filesystem>
 #include <memory>
-#include <system_error>
 
-#include "AdHost.h"
 #include "AdOverlay.h"
 #include "ScriptRunner.h"
 #include "core/AssetCatalog.h"
@@ -74,22 +71,6 @@ void OffscreenRender::attach(ScriptRunner& runner) {
             error = s->error.empty() ? "no offscreen renderer" : s->error;
             return false;
         }
-        s->renderer->setEnabled(true);
-        Director::instance().render();
-        // The simulated ads as the window shows them.
-        AdOverlay ads(adhost::sdk());
-        ads.update(0);
-        ads.draw(*s->renderer, Director::instance().frameSize());
-        const auto pixels = s->renderer->readPixels();
-        s->renderer->setEnabled(false);
-        const std::filesystem::path file(path);
-        std::error_code ec;
-        if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-        if (!sdl::writePng(path, s->renderer->viewportWidth(), s->renderer->viewportHeight(),
-                           pixels.data())) {
-            error = "cannot write " + path;
-            return false;
-        }
-        return true;
+        return AdOverlay::writeScreenshot(*s->renderer, path, sdl::writePng, error);
     });
 }

@@ -194,27 +194,6 @@ TEST(AssetCatalog, DefaultRootIsTheBuildsAssetDirectory) {
     EXPECT_TRUE(fs::is_directory(catalog.assetRoot()));
 }
 
-TEST_F(AssetCatalogFiles, TheAssetRootIsFoundAsAnInstalledProgramFindsIt) {
-    const fs::path exe = base_ / "bin" / "dentist";
-    const fs::path beside = base_ / "bin" / "assets";
-    const fs::path prefix = base_ / "share" / "dentist" / "assets";
-    const fs::path builtIn = base_ / "source" / "assets";
-    using eng::findAssetRoot;
-    // Nothing anywhere: the built-in path, so the message names where we looked last.
-    EXPECT_EQ(findAssetRoot(std::nullopt, exe, builtIn), builtIn);
-    fs::create_directories(builtIn / "catalog");
-    EXPECT_EQ(findAssetRoot(std::nullopt, exe, builtIn), builtIn);
-    fs::create_directories(prefix / "catalog");
-    EXPECT_EQ(findAssetRoot(std::nullopt, exe, builtIn), prefix);
-    fs::create_directories(beside / "catalog");
-    EXPECT_EQ(findAssetRoot(std::nullopt, exe, builtIn), beside);
-    // A folder named by the player wins, even one that is not there.
-    EXPECT_EQ(findAssetRoot(base_ / "mine", exe, builtIn), base_ / "mine");
-    // Without a catalog folder a folder called assets is not the game's.
-    fs::remove_all(beside / "catalog");
-    EXPECT_EQ(findAssetRoot(std::nullopt, exe, builtIn), prefix);
-}
-
 TEST_F(AssetCatalogFiles, AssetRootCanBeChanged) {
     write(root() / "Tooth.png", "x");
     eng::AssetCatalog catalog(base_);

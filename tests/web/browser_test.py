@@ -1,17 +1,13 @@
 #!/usr/bin/python3
-"""The game played in headless Chromium, as a player would, and held against
-the headless host: each visit script is played on the served page with the
-page's test clock (time passes only by the script's steps) and clicks at
-design points, and the trace the page writes to the console must be the
-trace `dentist --headless --script` prints for the same script. The visits
-share one browser profile, so a later visit starts from the store an earlier
-one kept; its `store` lines (the headless run's presets) are what the kept
-store must hold and are not played on the page. `screenshot NAME` lines save
-the page's picture in the work folder, and it must show the game. Included
-files are spliced in, `seed` after launch reseeds the running page, and
-`wait-for scene` steps the page until that scene runs with its fade over, as
-the headless runner does; no ad card covers the page, as none covers the
-headless host.
+"""The game played in headless Chromium by the page's own script runner and
+held against the headless host: each visit script is served beside the page
+and named in its address (?script=), the page plays it on its own clock after
+the first click (which lets sound start) and prints its trace to the console,
+and that trace must be the trace `dentist --headless --script` prints for the
+same script. The visits share one browser profile, so a later visit starts
+from the store an earlier one kept; the page's runner holds that kept store
+to the script's `store` lines. The pictures the script asks for are taken
+from the page and must show the game, as the desktop draws it offscreen.
 
 usage: browser_test.py --chromium PATH --page DIR --dentist PATH --work DIR SCRIPT...
 Exit status 0 passed, 1 failed, 77 skipped (no Chromium, no websocket
@@ -19,7 +15,6 @@ module, or no page built from these sources: page_fresh.py; a failure where
 the test command asks for the page)."""
 import argparse
 import base64
-import json
 import math
 import os
 import shutil
@@ -33,26 +28,10 @@ SKIP = 77
 # headless runner's own check and "expect" from its checks.
 COMPARED = ("scene ", "sound ", "effect ", "music ", "store ", "ad ", "missing picture",
             "missing particle", "exit")
-SCRIPT_DEFAULT_ADS = ["banner=0", "interstitial=never", "reward=never", "icon=never"]
-
-
-MAX_INCLUDE_DEPTH = 8
-
-
-def parse_script(path, depth=0):
-    """The script's commands with every `include FILE` spliced in, FILE read
-    from the folder of the file naming it, as the headless runner does."""
-    commands = []
-    with open(path) as f:
-        for line in f:
-            words = line.split("#", 1)[0].split()
-            if words and words[0] == "include":
-                if depth >= MAX_INCLUDE_DEPTH:
-                    raise RuntimeError(f"{path}: include {words[1]}: includes nested too deep")
-                commands += parse_script(os.path.join(os.path.dirname(path), words[1]), depth + 1)
-            elif words:
-                commands.append(words)
-    return commands
+# The scripts are served from the tests folder, under scripts/ beside the page.
+TESTS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+# A whole game plays in well under this on two loaded cores.
+SCRIPT_SECONDS = 300
 
 
 def trace_lines(lines):
@@ -75,109 +54,44 @@ def headless_trace(dentist, script, folder):
     raise RuntimeError(f"{script} fails on the headless host:\n{run.stdout}{run.stderr}")
 
 
-def page_address(base, commands):
-    ads = list(SCRIPT_DEFAULT_ADS)
-    seed = "1"
-    for c in commands:
-        if c[0] in ("launch", "start"):
-            break  # a later seed reseeds the running game
-        if c[0] == "ads":
-            ads += c[1:]
-        elif c[0] == "seed":
-            seed = c[1]
-        elif c[0] == "screen":
-            raise RuntimeError("the browser test pins the page at 768 x 1024: no screen lines")
-    # The headless host draws no ad cards: on the page an interstitial's card
-    # would take the touches the script gives the game.
-    query = "&".join(["clock=test", "ad-cards=off", f"seed={seed}"] + [f"ad={a}" for a in ads])
-    return f"{base}?{query}"
+def click_canvas(browser):
+    """The first press on the page: sound may start, and the script plays."""
+    x, y = browser.evaluate("""(function () {
+        const r = Module.canvas.getBoundingClientRect();
+        return [r.left + r.width / 2, r.top + r.height / 2];
+    })()""")
+    for kind in ("mousePressed", "mouseReleased"):
+        browser.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left",
+                     buttons=1 if kind == "mousePressed" else 0, clickCount=1)
 
 
-class Player:
-    """Plays script commands on the page: steps of 1/60 s and mouse events."""
+def page_file(browser, path):
+    """The bytes of a file in the page's file system."""
+    data = browser.evaluate(f"""(function () {{
+        const bytes = Module.FS.readFile({path!r});
+        let text = "";
+        for (let i = 0; i < bytes.length; i += 8192)
+            text += String.fromCharCode.apply(null, bytes.subarray(i, i + 8192));
+        return btoa(text);
+    }})()""")
+    return base64.b64decode(data)
 
-    def __init__(self, browser, folder):
-        self.browser = browser
-        self.folder = folder
-        self.pressed = False
-        self.launched = False
-        # Design points to the page's CSS pixels: a stretch per axis.
-        to_page = """(function (x, y) {
-            const c = Module.canvas, r = c.getBoundingClientRect();
-            return [r.left + Module._dentist_design_to_canvas(x, y, 0) * r.width / c.width,
-                    r.top + Module._dentist_design_to_canvas(x, y, 1) * r.height / c.height];
-        })"""
-        x0, y0 = browser.evaluate(f"{to_page}(0, 0)")
-        x1, y1 = browser.evaluate(f"{to_page}(768, 1024)")
-        self.place = lambda x, y: (x0 + (x1 - x0) * x / 768, y0 + (y1 - y0) * y / 1024)
 
-    def step(self, ticks=1, draw=False):
-        """Steps the game; only a wait's steps are drawn (as a player would
-        see them), so the steps of a drag cost no drawing."""
-        self.browser.evaluate(f"Module._dentist_step({ticks}, {int(draw)})")
+def open_script_page(browser, base, script):
+    """The page with `script` named in its address, read and waiting for its first click."""
+    browser.console_lines()
+    browser.call("Page.navigate", url=f"{base}?script=scripts/{os.path.relpath(script, TESTS)}")
+    browser.wait_for("typeof Module !== 'undefined' && Module.dentistReady === true")
 
-    def mouse(self, kind, x, y):
-        px, py = self.place(float(x), float(y))
-        if kind == "mousePressed":
-            self.pressed = True
-        elif kind == "mouseReleased":
-            self.pressed = False
-        self.browser.call("Input.dispatchMouseEvent", type=kind, x=px, y=py, button="left",
-                          buttons=1 if self.pressed else 0, clickCount=1)
 
-    def play(self, c):
-        n, a = c[0], c[1:]
-        if n == "wait":
-            self.step(round(float(a[0]) * 60), draw=True)
-        elif n == "wait-for" and a[0] == "scene":
-            # Tick by tick, in the page, until the scene runs and its fade is over.
-            self.browser.evaluate(f"""(function () {{
-                const running = () => !Module._dentist_in_transition() &&
-                    Module.UTF8ToString(Module._dentist_running_scene()) === {json.dumps(a[1])};
-                for (let most = {round(float(a[2]) * 60)}; most > 0 && !running(); --most)
-                    Module._dentist_step(1, 0);
-                Module._dentist_step(0, 1);
-            }})()""")
-        elif n == "seed" and self.launched:
-            self.browser.evaluate(f"Module._dentist_seed({int(a[0])})")
-        elif n == "launch":
-            self.launched = True
-        elif n in ("down", "move", "up"):
-            kind = {"down": "mousePressed", "move": "mouseMoved", "up": "mouseReleased"}[n]
-            self.mouse(kind, a[0], a[1])
-        elif n == "tap":
-            self.mouse("mousePressed", a[0], a[1])
-            self.step()
-            self.mouse("mouseReleased", a[0], a[1])
-        elif n in ("drag", "hold-drag", "moves"):
-            x1, y1, x2, y2, steps = float(a[0]), float(a[1]), float(a[2]), float(a[3]), int(a[4])
-            if n != "moves":
-                self.mouse("mousePressed", x1, y1)
-            for i in range(1, steps + 1):
-                self.step()
-                t = i / steps
-                self.mouse("mouseMoved", x1 + (x2 - x1) * t, y1 + (y2 - y1) * t)
-            if n == "drag":
-                self.mouse("mouseReleased", x2, y2)
-        elif n == "key":
-            for kind in ("keyDown", "keyUp"):
-                self.browser.call("Input.dispatchKeyEvent", type=kind, key="Escape",
-                                  code="Escape", windowsVirtualKeyCode=27)
-        elif n == "reward":
-            self.browser.evaluate(
-                f"Module._dentist_reward({['loaded', 'failed', 'earned'].index(a[0])})")
-        elif n == "screenshot":
-            self.step(0, draw=True)
-            shot = self.browser.call("Page.captureScreenshot", format="png")
-            data = base64.b64decode(shot["data"])
-            with open(os.path.join(self.folder, "page-" + a[0]), "wb") as f:
-                f.write(data)
-            check_picture(a[0], data)
-            check_same_as_desktop(a[0], data, os.path.join(self.folder, a[0]))
-        elif n in ("seed", "ads", "store", "expect", "dump"):
-            pass  # the address and the kept store say these; the headless run checks
-        else:
-            raise RuntimeError(f"the browser test cannot play '{' '.join(c)}'")
+def check_pictures(browser, work):
+    """Every picture the script asked for shows the game, as the desktop draws it."""
+    for path in browser.evaluate("Module.dentistScreenshots"):
+        data = page_file(browser, path)
+        with open(os.path.join(work, "page-" + os.path.basename(path)), "wb") as f:
+            f.write(data)
+        check_picture(path, data)
+        check_same_as_desktop(path, data, os.path.join(work, path))
 
 
 def beep_wav(seconds=0.2, rate=8000):
@@ -356,7 +270,8 @@ def main():
     # The page holds the asset folder at the path it was built from.
     assets = os.path.normpath(os.path.join(here, "../../assets"))
     server = subprocess.Popen(
-        [sys.executable, os.path.join(here, "../../scripts/serve_web.py"), args.page],
+        [sys.executable, os.path.join(here, "../../scripts/serve_web.py"), args.page,
+         "--scripts", TESTS],
         stdout=subprocess.PIPE, stderr=log, stdin=subprocess.DEVNULL, text=True)
     browser = None
     passed = True
@@ -371,18 +286,35 @@ def main():
                      deviceScaleFactor=1, mobile=False)
         for script in args.scripts:
             name = os.path.basename(script)
-            commands = parse_script(script)
             expected = headless_trace(args.dentist, script, args.work)
-            browser.console_lines()
-            browser.call("Page.navigate", url=page_address(base, commands))
-            browser.wait_for("typeof Module !== 'undefined' && Module.dentistReady === true")
-            first_frame = browser.evaluate("Module.dentistFirstFrameMs || 0")
-            print(f"{name}: the first frame came {first_frame:.0f} ms after the page began to load")
+            open_script_page(browser, base, script)
             toned = give_sound_files(browser, assets, expected)
             started = browser.evaluate("Module.dentistSound.started()")
-            player = Player(browser, args.work)
-            for c in commands:
-                player.play(c)
+            click_canvas(browser)
+            said = []
+
+            def script_over():
+                browser.evaluate("0")  # the console's messages come in with an answer
+                said.extend(browser.console_lines())
+                # A page that aborted plays no further.
+                return any("Aborted(" in line for line in said) or browser.evaluate(
+                    "Module.dentistScriptStatus !== undefined")
+
+            try:
+                browser.wait_until(script_over, seconds=SCRIPT_SECONDS, what=f"the end of {name}")
+            except RuntimeError:
+                print(f"{name}: the page's last words:")
+                print("\n".join("  " + line for line in said[-20:]))
+                raise
+            status = browser.evaluate("Module.dentistScriptStatus")
+            first_frame = browser.evaluate("Module.dentistFirstFrameMs || 0")
+            print(f"{name}: the page's runner ended with status {status}; its first frame came "
+                  f"{first_frame:.0f} ms after the page began to load")
+            if status != 0:
+                print(f"{name}: the page did not play the script through:")
+                print("\n".join("  " + line for line in said[-20:]))
+                passed = False
+            check_pictures(browser, args.work)
             # The first click let sound start, and what was played was heard.
             audio = browser.evaluate("Module.dentistSound.state()")
             started = browser.evaluate("Module.dentistSound.started()") - started
@@ -393,7 +325,8 @@ def main():
                 passed = False
             # What was kept must be in the browser's storage before the next visit.
             browser.wait_for("!Module.dentistStoreBusy()")
-            got = trace_lines(browser.console_lines())
+            said.extend(browser.console_lines())
+            got = trace_lines(said)
             with open(os.path.join(args.work, name + ".page.trace"), "w") as f:
                 f.write("\n".join(got) + "\n")
             passed = compare(name, expected, got) and passed

@@ -3,7 +3,8 @@
 host's trace: a page hidden right after a store write has that write in the
 store and on its way to IndexedDB before the next frame; broken sound files
 (empty, random bytes, a truncated MP3 and Ogg, a WAV whose header lies) are
-silence with one line each while the rest of the sound plays on; and a kept
+silence with one line each while the rest of the sound plays on; music asked
+for before its file came in starts once it is there; and a kept
 store that is not text, is huge, or fails its checksum is set aside as on the
 desktop: the game starts from the defaults, says so once, and keeps playing
 and saving.
@@ -221,9 +222,54 @@ def clear_store(browser):
                  storageTypes="indexeddb")
 
 
+def music_after_late_files(browser):
+    """Sound files that come in after the first touch: the title's music,
+    asked for before them, is silent until they are in and then starts."""
+    commands = pd.parse_script(ROAD)
+    pd.open_page(browser, browser.address, commands)
+    browser.wait_for("Module.dentistSoundsArrived === true", 30)
+    # The files as they were before they came: none of the music's places has one.
+    held = browser.evaluate(f"""(function () {{
+        const held = {{}};
+        for (const dir of ["/sounds/", "/", "/sounds/stand-in/"]) {{
+            const path = {json.dumps(ASSETS)} + dir + "background5.mp3";
+            if (Module.FS.analyzePath(path).exists) {{
+                held[path] = Array.from(Module.FS.readFile(path));
+                Module.FS.unlink(path);
+            }}
+        }}
+        return Object.keys(held).length && (window.dentistHeld = held, true);
+    }})()""")
+    if not held:
+        print("late sound files: the page has no file for the title's music")
+        return False
+    player = pd.Player(browser)
+    first_tap = next(i for i, c in enumerate(commands) if c[0] == "tap")
+    player.play_all(commands[:first_tap])
+    player.finger("down", 700, 600)  # the first touch, on nothing of the title's
+    player.finger("up", 700, 600)
+    browser.wait_for("Module.dentistSound.state() === 'running'", 10)
+    player.step(30, draw=True)
+    if browser.evaluate("Module.dentistSound.musicPlaying()"):
+        print("late sound files: music played with no file")
+        return False
+    browser.evaluate("""(function () {
+        for (const path in dentistHeld) Module.FS.writeFile(path, Uint8Array.from(dentistHeld[path]));
+        Module.dentistSound.filesArrived();
+    })()""")
+    try:
+        browser.wait_for("Module.dentistSound.musicPlaying()", 10)
+    except RuntimeError:
+        print("late sound files: the music did not start once its file came in")
+        return False
+    print("late sound files: the title's music started once its file came in")
+    return True
+
+
 def play(run):
     browser, dentist, work, passed = run.browser, run.dentist, run.work, True
     passed = broken_sounds(browser, dentist, work) and passed
+    passed = music_after_late_files(browser) and passed
     clear_store(browser)
     passed = hidden_after_store_write(browser, dentist, work) and passed
     for case, make in BAD_STORES.items():

@@ -4,19 +4,14 @@
 // foreground.
 #pragma once
 
-#include "core/Input.h"
+#include "core/HostEvent.h"
 #include "core/Math.h"
 
 union SDL_Event;
 
 namespace sdl {
 
-struct HostEvent {
-    enum class Kind { None, Touch, Back, Quit, Background, Foreground, Resized };
-    Kind kind = Kind::None;
-    eng::TouchPhase phase = eng::TouchPhase::Began;
-    eng::Vec2 pixels;  // Touch
-};
+using eng::HostEvent;
 
 class InputMapper {
   public:

@@ -32,8 +32,14 @@ Mix_Chunk* loadChunk(const std::filesystem::path& path) {
 }
 }  // namespace
 
-SdlMixerAudioEngine::SdlMixerAudioEngine(std::filesystem::path assetRoot)
+SdlMixerAudioEngine::SdlMixerAudioEngine(std::filesystem::path assetRoot, Device device)
     : root_(std::move(assetRoot)) {
+    if (device == Device::OpenNow) openDevice();
+}
+
+void SdlMixerAudioEngine::openDevice() {
+    if (tried_) return;
+    tried_ = true;
     const QuietAlsaErrors quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
@@ -46,6 +52,7 @@ SdlMixerAudioEngine::SdlMixerAudioEngine(std::filesystem::path assetRoot)
     Mix_AllocateChannels(kChannels);
     channelOwner_.assign(kChannels, 0);
     channelGain_.assign(kChannels, 1.0f);
+    if (isBackgroundMusicPlaying()) playTrack(backgroundMusicFile(), isBackgroundMusicLooping());
 }
 
 SdlMixerAudioEngine::~SdlMixerAudioEngine() {
@@ -81,10 +88,7 @@ Mix_Chunk* SdlMixerAudioEngine::chunk(const std::string& file) {
     return c;
 }
 
-void SdlMixerAudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
-    musicWanted_ = true;
-    musicPaused_ = false;
-    if (!open_) return;
+void SdlMixerAudioEngine::playTrack(const std::string& file, bool loop) {
     if (file != musicFile_ || !music_) {
         Mix_HaltMusic();
         if (music_) Mix_FreeMusic(music_);
@@ -93,54 +97,22 @@ void SdlMixerAudioEngine::playBackgroundMusic(const std::string& file, bool loop
         if (!path.empty() && !music_) saySilent(path);
         musicFile_ = file;
     }
-    Mix_VolumeMusic(mixVolume(musicVolume_));
+    Mix_VolumeMusic(mixVolume(getBackgroundMusicVolume()));
     if (music_) Mix_PlayMusic(music_, loop ? -1 : 1);
 }
 
-void SdlMixerAudioEngine::stopBackgroundMusic() {
-    musicWanted_ = false;
-    musicPaused_ = false;
-    if (open_) Mix_HaltMusic();
-}
-
-void SdlMixerAudioEngine::pauseBackgroundMusic() {
-    if (!musicWanted_) return;
-    musicPaused_ = true;
-    if (open_) Mix_PauseMusic();
-}
-
-void SdlMixerAudioEngine::resumeBackgroundMusic() {
-    if (!musicWanted_) return;
-    musicPaused_ = false;
-    if (open_) Mix_ResumeMusic();
-}
-
-bool SdlMixerAudioEngine::isBackgroundMusicPlaying() const {
-    // A track that could not be loaded still counts as playing, as on the
-    // headless engines, so the game does not keep restarting it.
-    return musicWanted_ && !musicPaused_;
-}
-
-void SdlMixerAudioEngine::setBackgroundMusicVolume(float volume) {
-    musicVolume_ = unit(volume);
-    if (open_) Mix_VolumeMusic(mixVolume(musicVolume_));
-}
-
-unsigned SdlMixerAudioEngine::playEffect(const std::string& file, bool loop, float, float pan,
-                                         float gain) {
-    const unsigned id = ++lastId_;
-    if (!open_) return id;
-    Mix_Chunk* c = chunk(file);
-    if (!c) return id;
-    const int ch = Mix_PlayChannel(-1, c, loop ? -1 : 0);
-    if (ch < 0 || ch >= kChannels) return id;
-    channelOwner_[static_cast<size_t>(ch)] = id;
-    channelGain_[static_cast<size_t>(ch)] = unit(gain);
-    Mix_Volume(ch, mixVolume(effectsVolume_ * unit(gain)));
-    const float p = std::isnan(pan) ? 0.0f : std::clamp(pan, -1.0f, 1.0f);
+void SdlMixerAudioEngine::playChunk(const eng::AudioCall& call) {
+    Mix_Chunk* c = chunk(call.file);
+    if (!c) return;
+    const int ch = Mix_PlayChannel(-1, c, call.loop ? -1 : 0);
+    if (ch < 0 || ch >= kChannels) return;
+    const float gain = unit(call.value);
+    channelOwner_[static_cast<size_t>(ch)] = call.id;
+    channelGain_[static_cast<size_t>(ch)] = gain;
+    Mix_Volume(ch, mixVolume(getEffectsVolume() * gain));
+    const float p = std::isnan(call.pan) ? 0.0f : std::clamp(call.pan, -1.0f, 1.0f);
     Mix_SetPanning(ch, static_cast<Uint8>(std::lround(127 * (1 - p))),
                    static_cast<Uint8>(std::lround(127 * (1 + p))));
-    return id;
 }
 
 int SdlMixerAudioEngine::channelOf(unsigned id) const {
@@ -158,31 +130,56 @@ bool SdlMixerAudioEngine::effectPaused(unsigned id) const {
     return ch >= 0 && Mix_Paused(ch) != 0;
 }
 
-void SdlMixerAudioEngine::pauseEffect(unsigned id) {
-    if (int ch = channelOf(id); ch >= 0) Mix_Pause(ch);
-}
-void SdlMixerAudioEngine::resumeEffect(unsigned id) {
-    if (int ch = channelOf(id); ch >= 0) Mix_Resume(ch);
-}
-void SdlMixerAudioEngine::stopEffect(unsigned id) {
-    if (int ch = channelOf(id); ch >= 0) Mix_HaltChannel(ch);
-}
-void SdlMixerAudioEngine::pauseAllEffects() {
-    if (open_) Mix_Pause(-1);
-}
-void SdlMixerAudioEngine::resumeAllEffects() {
-    if (open_) Mix_Resume(-1);
-}
-void SdlMixerAudioEngine::stopAllEffects() {
-    if (open_) Mix_HaltChannel(-1);
-}
-
-void SdlMixerAudioEngine::setEffectsVolume(float volume) {
-    effectsVolume_ = unit(volume);
-    if (!open_) return;
-    // Each sound keeps its own gain under the new overall volume.
-    for (size_t ch = 0; ch < channelGain_.size(); ++ch)
-        Mix_Volume(static_cast<int>(ch), mixVolume(effectsVolume_ * channelGain_[ch]));
+void SdlMixerAudioEngine::onCall(const eng::AudioCall& call) {
+    using Kind = eng::AudioCall::Kind;
+    if (open_) {
+        switch (call.kind) {
+            case Kind::MusicPlay:
+                playTrack(call.file, call.loop);
+                break;
+            case Kind::MusicStop:
+                Mix_HaltMusic();
+                break;
+            case Kind::MusicPause:
+                Mix_PauseMusic();
+                break;
+            case Kind::MusicResume:
+                // Nothing to resume once stopped.
+                if (isBackgroundMusicPlaying()) Mix_ResumeMusic();
+                break;
+            case Kind::MusicVolume:
+                Mix_VolumeMusic(mixVolume(getBackgroundMusicVolume()));
+                break;
+            case Kind::EffectPlay:
+                playChunk(call);
+                break;
+            case Kind::EffectPause:
+                if (int ch = channelOf(call.id); ch >= 0) Mix_Pause(ch);
+                break;
+            case Kind::EffectResume:
+                if (int ch = channelOf(call.id); ch >= 0) Mix_Resume(ch);
+                break;
+            case Kind::EffectStop:
+                if (int ch = channelOf(call.id); ch >= 0) Mix_HaltChannel(ch);
+                break;
+            case Kind::EffectPauseAll:
+                Mix_Pause(-1);
+                break;
+            case Kind::EffectResumeAll:
+                Mix_Resume(-1);
+                break;
+            case Kind::EffectStopAll:
+                Mix_HaltChannel(-1);
+                break;
+            case Kind::EffectVolume:
+                // Each sound keeps its own gain under the new overall volume.
+                for (size_t ch = 0; ch < channelGain_.size(); ++ch)
+                    Mix_Volume(static_cast<int>(ch),
+                               mixVolume(getEffectsVolume() * channelGain_[ch]));
+                break;
+        }
+    }
+    SilentAudioEngine::onCall(call);
 }
 
 }  // namespace sdl

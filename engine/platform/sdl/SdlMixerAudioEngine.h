@@ -1,9 +1,11 @@
-// The audio engine through SDL2_mixer: one looped music track and effects by
-// id. Sound files are looked up under the asset root: "sounds/", the root
-// itself, then the stand-ins scripts/make_sounds.sh makes in
-// "sounds/stand-in/", so the studio's file always wins. A missing file, or no
-// audio device at all, is silence and play goes on. Ids
-// count up on every play, heard or not, so they match the headless engines.
+// Sound through SDL2_mixer: the headless engine keeps the ids, pauses and
+// volumes the game asks for, and this backend only plays them. Sound files
+// are looked up under the asset root: "sounds/", the root itself, then the
+// stand-ins scripts/make_sounds.sh makes in "sounds/stand-in/", so the
+// studio's file always wins. A missing file, or no audio device at all, is
+// silence and play goes on. The device may be opened after the first frame
+// (opening it takes a tenth of a second); the music asked for before then
+// starts when it opens.
 #pragma once
 
 #include <filesystem>
@@ -19,34 +21,19 @@ typedef struct _Mix_Music Mix_Music;
 
 namespace sdl {
 
-class SdlMixerAudioEngine : public eng::AudioEngine {
+class SdlMixerAudioEngine : public eng::SilentAudioEngine {
   public:
-    explicit SdlMixerAudioEngine(std::filesystem::path assetRoot);
+    enum class Device { OpenNow, OpenLater };
+
+    explicit SdlMixerAudioEngine(std::filesystem::path assetRoot, Device device = Device::OpenNow);
     ~SdlMixerAudioEngine() override;
     SdlMixerAudioEngine(const SdlMixerAudioEngine&) = delete;
     SdlMixerAudioEngine& operator=(const SdlMixerAudioEngine&) = delete;
 
+    // Opens the audio device (once) and starts the music the game has asked for.
+    void openDevice();
     // False when no audio device could be opened (everything is silent).
     bool hasDevice() const { return open_; }
-
-    void playBackgroundMusic(const std::string& file, bool loop) override;
-    void stopBackgroundMusic() override;
-    void pauseBackgroundMusic() override;
-    void resumeBackgroundMusic() override;
-    bool isBackgroundMusicPlaying() const override;
-    void setBackgroundMusicVolume(float volume) override;
-    float getBackgroundMusicVolume() const override { return musicVolume_; }
-
-    unsigned playEffect(const std::string& file, bool loop = false, float pitch = 1.0f,
-                        float pan = 0.0f, float gain = 1.0f) override;
-    void pauseEffect(unsigned id) override;
-    void resumeEffect(unsigned id) override;
-    void stopEffect(unsigned id) override;
-    void pauseAllEffects() override;
-    void resumeAllEffects() override;
-    void stopAllEffects() override;
-    void setEffectsVolume(float volume) override;
-    float getEffectsVolume() const override { return effectsVolume_; }
 
     // The file a sound name plays from; empty when there is none.
     std::filesystem::path find(const std::string& file) const;
@@ -55,19 +42,20 @@ class SdlMixerAudioEngine : public eng::AudioEngine {
     int channelOf(unsigned id) const;
     bool effectPaused(unsigned id) const;
 
+  protected:
+    void onCall(const eng::AudioCall& call) override;
+
   private:
     Mix_Chunk* chunk(const std::string& file);
     void saySilent(const std::filesystem::path& path);
+    void playTrack(const std::string& file, bool loop);
+    void playChunk(const eng::AudioCall& call);
 
     std::filesystem::path root_;
+    bool tried_ = false;
     bool open_ = false;
     Mix_Music* music_ = nullptr;
     std::string musicFile_;
-    bool musicPaused_ = false;
-    bool musicWanted_ = false;  // playing as far as the game knows, heard or not
-    float musicVolume_ = 1.0f;
-    float effectsVolume_ = 1.0f;
-    unsigned lastId_ = 0;
     std::map<std::string, Mix_Chunk*> chunks_;
     // Files that were there but would not load, said once each.
     std::set<std::string> silentFiles_;

@@ -58,7 +58,7 @@ void WebAudioEngine::onCall(const eng::AudioCall& call) {
             EM_ASM({ Module.dentistSound.effectsVolume($0); }, getEffectsVolume());
             break;
     }
-    if (observer_) observer_(call);
+    SilentAudioEngine::onCall(call);
 }
 
 }  // namespace web

@@ -9,7 +9,6 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <string>
 
 #include "core/AudioEngine.h"
@@ -18,11 +17,7 @@ namespace web {
 
 class WebAudioEngine : public eng::SilentAudioEngine {
   public:
-    using Observer = std::function<void(const eng::AudioCall&)>;
-
     explicit WebAudioEngine(std::filesystem::path assetRoot) : root_(std::move(assetRoot)) {}
-    // Sees every call, as the script trace reports them.
-    void setObserver(Observer observer) { observer_ = std::move(observer); }
 
     // Where a sound name's file may be, one path a line; empty for a name
     // that could reach outside the asset folder.
@@ -33,7 +28,6 @@ class WebAudioEngine : public eng::SilentAudioEngine {
 
   private:
     std::filesystem::path root_;
-    Observer observer_;
 };
 
 }  // namespace web

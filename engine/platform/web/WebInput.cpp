@@ -10,10 +10,13 @@ web::EventHandler handler;
 
 }  // namespace
 
+// Kinds as web_input.js numbers them.
 extern "C" EMSCRIPTEN_KEEPALIVE void dentist_web_event(int kind, int phase, float x, float y) {
+    using Kind = eng::HostEvent::Kind;
+    constexpr Kind kKinds[] = {Kind::Touch, Kind::Back, Kind::Background, Kind::Foreground};
     if (!handler || kind < 0 || kind > 3 || phase < 0 || phase > 3) return;
-    web::HostEvent e;
-    e.kind = static_cast<web::HostEvent::Kind>(kind);
+    eng::HostEvent e;
+    e.kind = kKinds[kind];
     e.phase = static_cast<eng::TouchPhase>(phase);
     e.pixels = {x, y};
     handler(e);

@@ -7,19 +7,11 @@
 
 #include <functional>
 
-#include "core/Input.h"
-#include "core/Math.h"
+#include "core/HostEvent.h"
 
 namespace web {
 
-struct HostEvent {
-    enum class Kind { Touch, Back, Background, Foreground };
-    Kind kind = Kind::Touch;
-    eng::TouchPhase phase = eng::TouchPhase::Began;
-    eng::Vec2 pixels;  // Touch
-};
-
-using EventHandler = std::function<void(const HostEvent&)>;
+using EventHandler = std::function<void(const eng::HostEvent&)>;
 
 // Listens on the canvas `canvasId` (an element id) and the document; events
 // go to `handler` as they come, between frames. A second call replaces the handler.

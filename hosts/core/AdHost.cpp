@@ -1,6 +1,9 @@
 // The simulated ad SDK behind the headless and desktop hosts.
 #include "AdHost.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "ads/AdCalls.h"
 #include "ads/HostBridge.h"
 #include "ads/RewardCallbacks.h"
@@ -43,6 +46,17 @@ void installAllReady(const std::vector<std::string>& options,
     o.set(options);
     installed = installHostBridge(std::make_unique<SimulatedAdSdk>(o));
     setAdCallObserver(std::move(adCallObserver));
+}
+
+std::vector<std::string> withBannerDefault(const std::vector<std::string>& options,
+                                           double frameHeight) {
+    const bool named = std::any_of(options.begin(), options.end(),
+                                   [](const std::string& o) { return o.rfind("banner=", 0) == 0; });
+    std::vector<std::string> all;
+    if (!named)
+        all.push_back("banner=" + std::to_string(std::lround(frameHeight * 150.0 / 1920.0)));
+    all.insert(all.end(), options.begin(), options.end());
+    return all;
 }
 
 void uninstall() {

@@ -18,6 +18,11 @@ void install(const std::vector<std::string>& options,
              std::function<void(const std::string& line)> adCallObserver);
 void installAllReady(const std::vector<std::string>& options,
                      std::function<void(const std::string& line)> adCallObserver);
+// The options a window or page starts its SDK with: unless they name the
+// banner's height, it is about as tall on a frame `frameHeight` pixels high as
+// a phone's banner is on its screen (150 of 1920 pixels).
+std::vector<std::string> withBannerDefault(const std::vector<std::string>& options,
+                                           double frameHeight);
 void uninstall();
 // Once a tick: delivers what the SDK has queued (loaded, earned).
 void pump();

@@ -34,7 +34,7 @@ std::string joined(const std::string& folder, const std::string& path) {
 }
 
 bool splice(const std::vector<Command>& commands, const std::string& folder, int depth,
-            Expansion& into) {
+            const FileReader& read, Expansion& into) {
     for (const Command& c : commands) {
         if (c.name != "include") {
             if (into.out.size() >= kMaxCommands) {
@@ -57,24 +57,26 @@ bool splice(const std::vector<Command>& commands, const std::string& folder, int
                         " files in all");
         const std::string path = joined(folder, c.args[0]);
         std::string text, problem;
-        if (!readScriptFile(path, text, problem)) return fail(problem);
+        if (!read(path, text, problem)) return fail(problem);
         Script inner = parse(text);
         if (inner.error)
             return fail("line " + std::to_string(inner.error->line) + ": " + inner.error->message);
         for (Command& ic : inner.commands) ic.file = path;
-        if (!splice(inner.commands, folderOf(path), depth + 1, into)) return false;
+        // A step that begins at the include begins with the included file's first command.
+        if (c.afterComment && !inner.commands.empty()) inner.commands.front().afterComment = true;
+        if (!splice(inner.commands, folderOf(path), depth + 1, read, into)) return false;
     }
     return true;
 }
 
 }  // namespace
 
-Script withIncludes(Script script, const std::string& path) {
+Script withIncludes(Script script, const std::string& path, const FileReader& read) {
     if (script.error) return script;
     Script result;
     ParseError error;
     Expansion into{result.commands, error};
-    if (!splice(script.commands, folderOf(path), 0, into)) {
+    if (!splice(script.commands, folderOf(path), 0, read, into)) {
         result.commands.clear();
         result.error = std::move(error);
     }

@@ -14,6 +14,7 @@ struct Command {
     std::vector<std::string> args;  // the rest of the line, split on blanks
     std::vector<double> numbers;    // the numeric arguments, for commands that take them
     std::string file;               // the included file it comes from; empty for the script itself
+    bool afterComment = false;      // the first command after a comment: a step begins
 };
 
 struct ParseError {

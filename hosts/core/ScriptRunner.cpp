@@ -1,7 +1,9 @@
 // The headless script runner.
 #include "ScriptRunner.h"
 
+#include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "AdHost.h"
 #include "ScriptInclude.h"
@@ -31,16 +33,15 @@ bool parseBool(const std::string& v, bool& out) {
     return false;
 }
 
+// Without exceptions: the web build has none to catch.
 bool parseInt(const std::string& v, int& out) {
-    try {
-        size_t used = 0;
-        const long long n = std::stoll(v, &used);
-        if (used != v.size() || n < INT32_MIN || n > INT32_MAX) return false;
-        out = static_cast<int>(n);
-        return true;
-    } catch (...) {
-        return false;
-    }
+    const char* end = v.data() + v.size();
+    const char* first = v.data() + (v.size() > 1 && v[0] == '+' && v[1] != '-' ? 1 : 0);
+    int n = 0;
+    const auto [ptr, ec] = std::from_chars(first, end, n);
+    if (ec != std::errc() || ptr != end || first == end) return false;
+    out = n;
+    return true;
 }
 
 void dumpNode(std::FILE* out, const Node* n, int depth) {
@@ -92,7 +93,14 @@ void ScriptRunner::prepareEngine() {
     d.random().seed(seed_);
     d.setFrameSize({static_cast<float>(screenW_), static_cast<float>(screenH_)});
 
-    auto audio = std::make_unique<RecordingAudioEngine>();
+    std::unique_ptr<SilentAudioEngine> audio;
+    if (audioFactory_) {
+        audio = audioFactory_();
+    } else {
+        auto recording = std::make_unique<RecordingAudioEngine>();
+        recording_ = recording.get();
+        audio = std::move(recording);
+    }
     audio->setObserver([this](const AudioCall& call) {
         if (call.kind == AudioCall::Kind::EffectPlay) soundsSinceCheck_.insert(call.file);
         trace_.event(traceLine(call));
@@ -102,25 +110,27 @@ void ScriptRunner::prepareEngine() {
     audio_ = audio.get();
     d.setAudioEngine(std::move(audio));
 
-    auto store = std::make_unique<MemoryKeyValueStore>();
-    for (const auto& [key, value] : presets_) {
-        bool b = false;
-        int i = 0;
-        if (parseInt(value, i))
-            store->setInteger(key, i);
-        else if (parseBool(value, b))
-            store->setBool(key, b);
+    std::unique_ptr<KeyValueStore> store;
+    if (storeFactory_) {
+        store = storeFactory_();
+    } else {
+        auto memory = std::make_unique<MemoryKeyValueStore>();
+        for (const auto& [key, value] : presets_) {
+            bool b = false;
+            int i = 0;
+            if (parseInt(value, i))
+                memory->setInteger(key, i);
+            else if (parseBool(value, b))
+                memory->setBool(key, b);
+        }
+        store = std::move(memory);
     }
     store->setWriteObserver([this](const std::string& key, const std::string& value) {
         trace_.event("store " + key + "=" + value);
     });
     d.setKeyValueStore(std::move(store));
 
-    d.textureCache().setMissObserver(
-        [this](const std::string& name) { trace_.event("missing picture " + name); });
-    d.particles().setMissObserver(
-        [this](const std::string& name) { trace_.event("missing particle " + name); });
-    d.setSceneObserver([this](const SceneEvent& e) { trace_.event(Trace::sceneText(e)); });
+    trace_.observeScenesAndMisses();
     d.setEndHandler([this] {
         trace_.event("exit");
         exited_ = true;
@@ -139,6 +149,32 @@ void ScriptRunner::checkSoundName(const std::string& name) {
     trace_.event("missing sound " + name);
 }
 
+// A host's own store is not preset: what it kept from an earlier run must
+// be what the script's presets say.
+ScriptRunner::Outcome ScriptRunner::checkPresets() {
+    if (!storeFactory_) return Outcome::Next;
+    const KeyValueStore& store = Director::instance().store();
+    Outcome outcome = Outcome::Next;
+    for (const auto& [key, value] : presets_) {
+        int i = 0;
+        bool b = false;
+        std::string kept;
+        if (parseInt(value, i)) {
+            const int have = store.getInteger(key, i == 0 ? 1 : 0);
+            if (have != i) kept = std::to_string(have);
+        } else if (parseBool(value, b) && store.getBool(key, !b) != b) {
+            kept = b ? "false" : "true";
+        }
+        if (kept.empty()) {
+            trace_.event("expect ok store " + key + "=" + value);
+        } else {
+            trace_.event("expect FAIL store " + key + "=" + value + " (kept " + kept + ")");
+            outcome = Outcome::Failed;
+        }
+    }
+    return outcome;
+}
+
 void ScriptRunner::boot(bool withSplash) {
     prepareEngine();
     app_ = std::make_unique<AppDelegate>();
@@ -147,57 +183,71 @@ void ScriptRunner::boot(bool withSplash) {
     started_ = true;
 }
 
-void ScriptRunner::tick(int n) {
-    for (int i = 0; i < n && !exited_; ++i) {
-        ++ticks_;
-        Director::instance().tick(kTick);
-        // Every call has been traced as it came; keeping them would grow without end.
-        if (audio_) audio_->clearCalls();
-        adhost::pump();
-    }
+void ScriptRunner::tick() {
+    ++ticks_;
+    Director::instance().tick(kTick);
+    // Every call has been traced as it came; keeping them would grow without end.
+    if (recording_) recording_->clearCalls();
+    adhost::pump();
 }
 
 // Taps, drags, holds, stray moves, back keys and pauses at random, over the
-// whole design space and a little beyond each edge, for `seconds` of game time.
-void ScriptRunner::randomInput(double seconds, uint32_t seed) {
-    Random pick(seed);
-    const long long ticks = std::llround(seconds * 60.0);
-    const long long until = ticks_ + ticks;
+// whole design space and a little beyond each edge, until the game's clock
+// reaches `until`: one of them a call, the time it takes left for later.
+ScriptRunner::Outcome ScriptRunner::randomBurst(uint32_t kind, long long until) {
+    if (exited_ || ticks_ >= until) return Outcome::Next;
+    Random& pick = *randomPick_;
     auto point = [&pick](double& x, double& y) {
         x = -80.0 + pick.nextFloat01() * (design::kWidth + 160.0);
         y = -80.0 + pick.nextFloat01() * (design::kHeight + 160.0);
     };
+    // What this burst leaves for later runs before the next burst.
+    std::deque<Pending> burst;
     double x = 0, y = 0, x2 = 0, y2 = 0;
-    while (!exited_ && ticks_ < until) {
-        const uint32_t kind = pick.nextMod(100);
+    point(x, y);
+    if (kind < 40) {
+        touch(0, x, y);
+        burst.push_back(steps(1, [this, x, y] { return touch(2, x, y), Outcome::Next; }));
+    } else if (kind < 60) {
+        point(x2, y2);
+        const int steps = 1 + static_cast<int>(pick.nextMod(40));
+        touch(0, x, y);
+        burst.push_back(moveAlong(x, y, x2, y2, steps));
+        burst.push_back(
+            ScriptRunner::steps(0, [this, x2, y2] { return touch(2, x2, y2), Outcome::Next; }));
+    } else if (kind < 72) {
+        touch(0, x, y);
+        const long long held = 1 + pick.nextMod(180);
+        burst.push_back(steps(held, [this, x, y] { return touch(2, x, y), Outcome::Next; }));
+    } else if (kind < 84) {
+        // Moves and an end that no press began.
+        const int n = 1 + static_cast<int>(pick.nextMod(8));
         point(x, y);
-        if (kind < 40) {
-            tap(x, y);
-        } else if (kind < 60) {
-            point(x2, y2);
-            const int steps = 1 + static_cast<int>(pick.nextMod(40));
-            touch(0, x, y);
-            moveAlong(x, y, x2, y2, steps);
-            touch(2, x2, y2);
-        } else if (kind < 72) {
-            touch(0, x, y);
-            tick(1 + static_cast<int>(pick.nextMod(180)));
-            touch(2, x, y);
-        } else if (kind < 84) {
-            // Moves and an end that no press began.
-            for (int i = 0, n = 1 + static_cast<int>(pick.nextMod(8)); i < n && !exited_; ++i) {
-                point(x, y);
-                touch(1, x, y);
-                tick();
-            }
-            if (pick.nextMod(2) == 0) touch(2, x, y);
-        } else if (kind < 88) {
-            pressBack();
-            tick();
-        } else {
-            tick(1 + static_cast<int>(pick.nextMod(120)));
+        touch(1, x, y);
+        for (int i = 1; i < n; ++i) {
+            point(x, y);
+            burst.push_back(steps(1, [this, x, y] {
+                if (!exited_) touch(1, x, y);
+                return Outcome::Next;
+            }));
         }
+        const bool ends = pick.nextMod(2) == 0;
+        burst.push_back(steps(1, [this, ends, x, y] {
+            if (ends) touch(2, x, y);
+            return Outcome::Next;
+        }));
+    } else if (kind < 88) {
+        pressBack();
+        burst.push_back(steps(1));
+    } else {
+        burst.push_back(steps(1 + static_cast<long long>(pick.nextMod(120))));
     }
+    burst.push_back(steps(0, [this, until] {
+        return exited_ || ticks_ >= until ? Outcome::Next
+                                          : randomBurst(randomPick_->nextMod(100), until);
+    }));
+    pending_.insert(pending_.begin(), burst.begin(), burst.end());
+    return Outcome::Next;
 }
 
 void ScriptRunner::touch(int phase, double x, double y) {
@@ -205,18 +255,13 @@ void ScriptRunner::touch(int phase, double x, double y) {
                                {static_cast<float>(x), static_cast<float>(y)});
 }
 
-void ScriptRunner::tap(double x, double y) {
-    touch(0, x, y);
-    tick();
-    touch(2, x, y);
-}
-
-void ScriptRunner::moveAlong(double x, double y, double x2, double y2, int steps) {
-    for (int i = 1; i <= steps && !exited_; ++i) {
-        tick();
+ScriptRunner::Pending ScriptRunner::moveAlong(double x, double y, double x2, double y2, int steps) {
+    Pending moving = ScriptRunner::steps(steps);
+    moving.afterTick = [this, x, y, x2, y2, steps](long long i) {
         const double t = static_cast<double>(i) / steps;
         touch(1, x + (x2 - x) * t, y + (y2 - y) * t);
-    }
+    };
+    return moving;
 }
 
 void ScriptRunner::pressBack() {
@@ -356,6 +401,7 @@ ScriptRunner::Outcome ScriptRunner::execute(const Command& c) {
         }
     } else if (n == "launch") {
         boot(true);
+        if (checkPresets() != Outcome::Next) return Outcome::Failed;
         Director::instance().tick(0);
     } else if (n == "start") {
         if (!isKnownScreen(c.args[0])) {
@@ -364,7 +410,10 @@ ScriptRunner::Outcome ScriptRunner::execute(const Command& c) {
         }
         // A second start keeps the running game (and what was set in it) and
         // only replaces the scene.
-        if (!started_) boot(false);
+        if (!started_) {
+            boot(false);
+            if (checkPresets() != Outcome::Next) return Outcome::Failed;
+        }
         Director& d = Director::instance();
         if (d.runningScene() || d.sceneStackDepth() > 0)
             d.replaceScene(createScreen(c.args[0]));
@@ -382,29 +431,33 @@ ScriptRunner::Outcome ScriptRunner::execute(const Command& c) {
     } else if (n == "set") {
         return setVariable(c);
     } else if (n == "wait") {
-        tick(static_cast<int>(std::lround(v[0] * 60.0)));
+        later(steps(std::llround(v[0] * 60.0)));
     } else if (n == "wait-for") {
         // Time goes on until the scene runs and its fade is over, so what
         // follows starts on the first frame the scene takes touches, however
         // long the screen before took.
-        const auto running = [&c] {
-            const Director& d = Director::instance();
-            const Scene* s = d.runningScene();
-            return s && s->className() == c.args[1] && !d.inTransition();
-        };
-        for (long most = std::lround(v[0] * 60.0); most > 0 && !running(); --most) tick();
+        const std::string scene = c.args[1];
         Command check = c;
         check.args.pop_back();
-        return expect(check);
+        Pending waiting = steps(std::llround(v[0] * 60.0), [this, check] { return expect(check); });
+        waiting.until = [scene] {
+            const Director& d = Director::instance();
+            const Scene* s = d.runningScene();
+            return s && s->className() == scene && !d.inTransition();
+        };
+        later(std::move(waiting));
     } else if (n == "down" || n == "move" || n == "up") {
         const int phase = n == "down" ? 0 : n == "move" ? 1 : 2;
         touch(phase, v[0], v[1]);
     } else if (n == "tap") {
-        tap(v[0], v[1]);
+        touch(0, v[0], v[1]);
+        const double x = v[0], y = v[1];
+        later(steps(1, [this, x, y] { return touch(2, x, y), Outcome::Next; }));
     } else if (n == "drag" || n == "hold-drag" || n == "moves") {
         if (n != "moves") touch(0, v[0], v[1]);
-        moveAlong(v[0], v[1], v[2], v[3], static_cast<int>(v[4]));
-        if (n == "drag") touch(2, v[2], v[3]);
+        later(moveAlong(v[0], v[1], v[2], v[3], static_cast<int>(v[4])));
+        const double x = v[2], y = v[3];
+        if (n == "drag") later(steps(0, [this, x, y] { return touch(2, x, y), Outcome::Next; }));
     } else if (n == "key") {
         pressBack();
     } else if (n == "reward") {
@@ -423,30 +476,93 @@ ScriptRunner::Outcome ScriptRunner::execute(const Command& c) {
         Scene* s = Director::instance().runningScene();
         trace_.event("nodes " + std::to_string(s ? countNodes(s) : 0));
     } else if (n == "random-input") {
-        randomInput(v[0], v.size() > 1 ? static_cast<uint32_t>(v[1]) : seed_);
+        randomPick_.emplace(v.size() > 1 ? static_cast<uint32_t>(v[1]) : seed_);
+        const long long until = ticks_ + std::llround(v[0] * 60.0);
+        return randomBurst(randomPick_->nextMod(100), until);
     }
-    return exited_ ? Outcome::Stop : Outcome::Next;
+    return Outcome::Next;
 }
 
 int ScriptRunner::run(const script::Script& s) {
+    start(s);
+    while (!advance(std::numeric_limits<long long>::max())) {
+    }
+    return status();
+}
+
+void ScriptRunner::start(const script::Script& s) {
+    script_ = s;
+    next_ = 0;
+    pending_.clear();
+    status_.reset();
     if (s.error) {
         std::fprintf(err_, "%s: %s\n", script::where(s.error->line, s.error->file).c_str(),
                      s.error->message.c_str());
-        return 2;
+        status_ = 2;
     }
-    for (const Command& c : s.commands) {
-        switch (execute(c)) {
-            case Outcome::Next:
-                break;
-            case Outcome::Stop:
-                return 0;
-            case Outcome::Failed:
-                return 1;
-            case Outcome::Error:
-                return 2;
+}
+
+void ScriptRunner::finish(Outcome outcome) {
+    pending_.clear();
+    switch (outcome) {
+        case Outcome::Next:
+        case Outcome::Stop:
+            status_ = 0;
+            break;
+        case Outcome::Failed:
+            status_ = 1;
+            break;
+        case Outcome::Error:
+            status_ = 2;
+            break;
+    }
+}
+
+void ScriptRunner::stepPicture() {
+    char name[16];
+    std::snprintf(name, sizeof name, "%02d.png", ++stepPicturesTaken_);
+    std::string error = "no renderer: run with --render";
+    const std::string path = stepPictures_ + name;
+    if (!screenshot_ || !screenshot_(path, error))
+        std::fprintf(err_, "step picture %s: %s\n", path.c_str(), error.c_str());
+}
+
+bool ScriptRunner::advance(long long mostTicks) {
+    long long spent = 0;
+    while (!status_) {
+        if (pending_.empty()) {
+            if (exited_) {
+                finish(Outcome::Stop);
+            } else if (next_ == script_.commands.size()) {
+                if (!stepPictures_.empty() && started_) stepPicture();
+                finish(Outcome::Next);
+            } else {
+                const Command& c = script_.commands[next_++];
+                if (!stepPictures_.empty() && started_ && c.afterComment) stepPicture();
+                const Outcome outcome = execute(c);
+                if (outcome != Outcome::Next) finish(outcome);
+            }
+            continue;
+        }
+        Pending& p = pending_.front();
+        // After the game has ended no more time passes, but what the command
+        // does at once (a finger lifted) is still done.
+        if (p.done < p.ticks && !exited_ && !(p.until && p.until())) {
+            if (spent == mostTicks) return false;
+            ++spent;
+            tick();
+            ++p.done;
+            if (p.afterTick) p.afterTick(p.done);
+            continue;
+        }
+        const std::function<Outcome()> then = std::move(p.then);
+        pending_.pop_front();
+        if (then) {
+            const Outcome outcome = then();
+            if (outcome != Outcome::Next) finish(outcome);
         }
     }
-    return 0;
+    return true;
 }
 
 int runScriptFile(const std::string& path, std::FILE* out, std::FILE* err,

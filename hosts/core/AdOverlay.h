@@ -4,6 +4,9 @@
 // as labelled boxes. Works in window pixels, top-left origin.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "core/Input.h"
 #include "core/Math.h"
 
@@ -17,6 +20,10 @@ class AdOverlay {
     static constexpr double kInterstitialSeconds = 3.0;
 
     explicit AdOverlay(SimulatedAdSdk* sdk) : sdk_(sdk) {}
+
+    // Without cards none covers the game and takes its touches, as on the
+    // headless host; the banner and the boxes are still drawn.
+    void setCards(bool shown) { cards_ = shown; }
 
     // Picks up cards the game opened and times the interstitial out.
     void update(double seconds);
@@ -32,10 +39,24 @@ class AdOverlay {
 
     void draw(eng::GlesRenderer& renderer, eng::Size frame) const;
 
+    // The running game's frame with the installed SDK's ads over it, as the
+    // window shows them.
+    static void drawGameAndAds(eng::GlesRenderer& renderer);
+    // That frame as a PNG file at `path` (its folder made as needed), drawn
+    // by a renderer that otherwise draws nothing; false with `error` set.
+    using PngWriter = bool (*)(const std::string& path, int width, int height, const uint8_t* rgba);
+    static bool writeScreenshot(eng::GlesRenderer& renderer, const std::string& path,
+                                PngWriter writePng, std::string& error);
+    // Where the rectangle banner (by the game's position code) and the native
+    // ads are drawn, in the renderer's y-up window pixels.
+    static eng::Rect rectangleBannerBox(int position, eng::Size frame);
+    static eng::Rect nativeAdBox(eng::Size frame);
+
   private:
     eng::Rect completeButton(eng::Size frame) const;
 
     SimulatedAdSdk* sdk_;
+    bool cards_ = true;
     bool interstitial_ = false;
     double interstitialShown_ = 0;
     bool video_ = false;

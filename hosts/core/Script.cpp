@@ -10,18 +10,16 @@
 #include <utility>
 
 #include "core/FileSystem.h"
+#include "core/NumberText.h"
 
 namespace script {
 
 namespace {
 
 std::optional<double> number(const std::string& s) {
-    double v = 0;
-    const char* end = s.data() + s.size();
-    auto [ptr, ec] = std::from_chars(s.data(), end, v);
+    const std::optional<double> v = eng::readDouble(s);
     // Every number ends up in a float somewhere; one beyond its range would be infinite there.
-    if (ec != std::errc() || ptr != end || !(std::fabs(v) <= std::numeric_limits<float>::max()))
-        return std::nullopt;
+    if (!v || !(std::fabs(*v) <= std::numeric_limits<float>::max())) return std::nullopt;
     return v;
 }
 
@@ -233,13 +231,20 @@ Script parse(const std::string& text) {
     std::istringstream in(text);
     std::string raw;
     int lineNo = 0;
+    bool commented = false;
     while (std::getline(in, raw)) {
         ++lineNo;
-        if (const auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
+        if (const auto hash = raw.find('#'); hash != std::string::npos) {
+            raw.erase(hash);
+            // A line of its own: a trailing comment does not begin a step.
+            commented = commented || raw.find_first_not_of(" \t\r") == std::string::npos;
+        }
         std::istringstream words(raw);
         Command c;
         c.line = lineNo;
         if (!(words >> c.name)) continue;
+        c.afterComment = commented;
+        commented = false;
         for (std::string w; words >> w;) c.args.push_back(w);
         if (auto problem = check(c)) {
             result.error = ParseError{lineNo, *problem, {}};

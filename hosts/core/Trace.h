@@ -18,6 +18,9 @@ class Trace {
     // "scene run CLASS", "scene replace CLASS fade 1.0", "scene push CLASS", "scene pop".
     static std::string sceneText(const eng::SceneEvent& e);
     std::FILE* stream() const { return out_; }
+    // Traces the director's scene changes and the pictures and particle files
+    // that resolve to nothing.
+    void observeScenesAndMisses();
 
   private:
     std::FILE* out_;

@@ -2,6 +2,8 @@
 #include "Trace.h"
 
 #include "core/Director.h"
+#include "core/ParticleSystem.h"
+#include "core/TextureCache.h"
 
 void Trace::event(const std::string& text) {
     std::fprintf(out_, "%.3f %s\n", eng::Director::instance().totalTime(), text.c_str());
@@ -30,4 +32,13 @@ std::string Trace::sceneText(const eng::SceneEvent& e) {
             return e.refused ? "scene pop refused" : "scene pop";
     }
     return "scene";
+}
+
+void Trace::observeScenesAndMisses() {
+    eng::Director& d = eng::Director::instance();
+    d.setSceneObserver([this](const eng::SceneEvent& e) { event(sceneText(e)); });
+    d.textureCache().setMissObserver(
+        [this](const std::string& name) { event("missing picture " + name); });
+    d.particles().setMissObserver(
+        [this](const std::string& name) { event("missing particle " + name); });
 }
