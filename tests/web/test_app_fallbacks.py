@@ -10,7 +10,7 @@ desktop: the game starts from the defaults, says so once, and keeps playing
 and saving.
 
 usage: test_app_fallbacks.py --page DIR --dentist PATH --work DIR
-Exit status 0 passed, 1 failed, 77 skipped (page_driver.start_or_skip)."""
+Exit status 0 passed, 1 failed, 77 skipped (page_play.start_or_skip)."""
 import json
 import sys
 

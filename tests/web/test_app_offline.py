@@ -9,7 +9,7 @@ build is taken on the next visit with the network, every file of it and none
 of the old, the store untouched. Each visit's trace is the headless host's.
 
 usage: test_app_offline.py --page DIR --dentist PATH --work DIR
-Exit status 0 passed, 1 failed, 77 skipped (page_driver.start_or_skip)."""
+Exit status 0 passed, 1 failed, 77 skipped (page_play.start_or_skip)."""
 import base64
 import hashlib
 import os

@@ -8,7 +8,7 @@ first touch starts the sound, nothing scrolls, zooms or opens a menu, and
 turned to landscape the game keeps its 3 : 4 box and plays on.
 
 usage: test_app_phone.py --page DIR --dentist PATH --work DIR
-Exit status 0 passed, 1 failed, 77 skipped (page_driver.start_or_skip)."""
+Exit status 0 passed, 1 failed, 77 skipped (page_play.start_or_skip)."""
 import sys
 
 import page_driver as pd
