@@ -25,8 +25,9 @@ namespace eng {
 class AssetCatalog {
   public:
     // The largest width or height a catalog line may give, in design points:
-    // a few screens' worth, so a slip of the finger cannot ask for gigabytes.
-    static constexpr float kLargestSide = 4096;
+    // twice the design space's height, so a slip of the finger cannot ask for
+    // gigabytes of stand-in pixels.
+    static constexpr float kLargestSide = 2048;
 
     struct Problem {
         enum class Kind { Unreadable, Malformed, Duplicate };

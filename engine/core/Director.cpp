@@ -296,7 +296,8 @@ void sayCatalogProblems(const std::vector<AssetCatalog::Problem>& problems) {
         else if (p.kind == Kind::Malformed)
             sayLinesLeftOut(p.source, p.line, p.text,
                             "a catalog line is a picture name, a width and a height, each from "
-                            "0 to 4096",
+                            "0 to " +
+                                std::to_string(static_cast<int>(AssetCatalog::kLargestSide)),
                             same);
         else
             sayLinesLeftOut(p.source, p.line, p.text, "the name is in the catalog already", same);

@@ -20,6 +20,7 @@ const ShapeTable& shapeTable() {
     static const ShapeTable table = [] {
         ShapeTable all;
         addMenusShapes(all);
+        addMenuCardShapes(all);
         addPatientShapes(all);
         addMouthShapes(all);
         addCareShapes(all);

@@ -112,6 +112,7 @@ void cotton(const Pen& p);
 void eyeHoles(const Pen& p, std::array<float, 2> xs, float y, float rx, float ry);
 
 void addMenusShapes(ShapeTable& table);
+void addMenuCardShapes(ShapeTable& table);
 void addPatientShapes(ShapeTable& table);
 void addMouthShapes(ShapeTable& table);
 void addCareShapes(ShapeTable& table);

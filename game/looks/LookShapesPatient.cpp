@@ -34,23 +34,25 @@ void patient(const Pen& p) {
 }
 
 void portrait(const Pen& p) {
-    // A patient's card: the face on a coloured card. Colours: card, skin,
-    // hair, shirt.
-    const Color4B skin = p.col(1, kSkin), hairColour = p.col(2, {120, 70, 40, 255});
-    p.rect(0.02f, 0.02f, 0.96f, 0.96f, 0.12f, p.lined(p.col(0, {255, 180, 70, 255})));
-    p.rect(0.08f, 0.06f, 0.84f, 0.88f, 0.1f, Pen::flat(shade(p.col(0, {255, 180, 70, 255}), 1.4f)));
-    p.oval(0.5f, 0.98f, 0.4f, 0.16f, p.lined(p.col(3, {90, 170, 230, 255})));
-    p.oval(0.5f, 0.42f, 0.4f, 0.3f, p.lined(hairColour));
-    p.oval(0.5f, 0.52f, 0.3f, 0.26f, p.lined(skin));
-    p.oval(0.5f, 0.3f, 0.3f, 0.1f, Pen::flat(hairColour));
-    for (float x : {0.39f, 0.61f}) {
-        p.oval(x, 0.5f, 0.06f, 0.045f, p.thin(kWhite));
-        p.oval(x, 0.5f, 0.03f, 0.03f, Pen::flat(kInk));
+    // A patient's card: head and shoulders whole on a coloured card, inside
+    // the picture's edge. Colours: card, skin, hair, shirt.
+    const Color4B card = p.col(0, {255, 180, 70, 255}), skin = p.col(1, kSkin);
+    const Color4B hairColour = p.col(2, {120, 70, 40, 255}), shirt = p.col(3, {90, 170, 230, 255});
+    p.rect(0.04f, 0.03f, 0.92f, 0.94f, 0.12f, p.lined(card));
+    p.rect(0.1f, 0.07f, 0.8f, 0.86f, 0.1f, Pen::flat(shade(card, 1.45f)));
+    p.rect(0.18f, 0.74f, 0.64f, 0.19f, 0.3f, p.lined(shirt));
+    p.rect(0.44f, 0.66f, 0.12f, 0.1f, 0.1f, p.thin(skin));
+    p.oval(0.5f, 0.42f, 0.34f, 0.27f, p.lined(hairColour));
+    p.oval(0.5f, 0.48f, 0.26f, 0.22f, p.lined(skin));
+    p.oval(0.5f, 0.31f, 0.27f, 0.09f, Pen::flat(hairColour));
+    for (float x : {0.4f, 0.6f}) {
+        p.oval(x, 0.47f, 0.055f, 0.042f, p.thin(kWhite));
+        p.oval(x, 0.47f, 0.028f, 0.028f, Pen::flat(kInk));
     }
-    p.poly({{0.38f, 0.62f}, {0.62f, 0.62f}, {0.56f, 0.68f}, {0.5f, 0.7f}, {0.44f, 0.68f}},
+    p.poly({{0.4f, 0.56f}, {0.6f, 0.56f}, {0.55f, 0.62f}, {0.5f, 0.635f}, {0.45f, 0.62f}},
            p.thin({226, 90, 110, 255}));
-    p.oval(0.33f, 0.6f, 0.04f, 0.025f, Pen::flat({255, 120, 140, 110}));
-    p.oval(0.67f, 0.6f, 0.04f, 0.025f, Pen::flat({255, 120, 140, 110}));
+    p.oval(0.33f, 0.55f, 0.04f, 0.025f, Pen::flat({255, 120, 140, 110}));
+    p.oval(0.67f, 0.55f, 0.04f, 0.025f, Pen::flat({255, 120, 140, 110}));
 }
 
 void hair(const Pen& p) {

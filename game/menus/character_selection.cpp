@@ -124,6 +124,10 @@ void character_selection::buildLockPopUp() {
     Sprite* panel = popUp_->add(Sprite::create("CharacterPopUpAd.png"));
     panel->setPosition(design::point(384, 512, 262, 134));
     panel->setScale(1.1f * xf, yf);
+    // The card shows whom the video unlocks: the patient tapped.
+    popUpPatient_ = popUp_->add(Sprite::create("Level-2.png"));
+    popUpPatient_->setPosition(design::point(384, 275));
+    popUpPatient_->setScale(0.5f * s);
 
     popUpVideo_ = popUp_->add(Button::create("video-btn.png"), 0, kVideoTag);
     popUpVideo_->setTag(kVideoTag);
@@ -175,6 +179,7 @@ void character_selection::choosePatient(Button* button, int n) {
 }
 
 void character_selection::openLockPopUp() {
+    popUpPatient_->setPicture("Level-" + std::to_string(charactermanage) + ".png");
     backdrop_->stopAllActions();
     backdrop_->setPosition(design::point(384, 512));
     backdrop_->runAction(act::fadeTo(0.2f, 255));

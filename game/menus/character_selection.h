@@ -39,6 +39,7 @@ class character_selection : public eng::Layer, public OrvaneRewardListener {
     eng::Layer* lockPopUp() const { return popUp_; }
     eng::ui::Button* popUpVideoButton() const { return popUpVideo_; }
     eng::ui::Button* popUpCloseButton() const { return popUpClose_; }
+    eng::Sprite* popUpPatient() const { return popUpPatient_; }
     bool isBusy() const { return busy_; }
     int lastPopUpTag() const { return popUpTag_; }
     eng::Vec2 touchPoint() const { return touchPoint_; }
@@ -61,6 +62,7 @@ class character_selection : public eng::Layer, public OrvaneRewardListener {
     eng::Layer* popUp_ = nullptr;
     eng::ui::Button* popUpVideo_ = nullptr;
     eng::ui::Button* popUpClose_ = nullptr;
+    eng::Sprite* popUpPatient_ = nullptr;
     eng::Vec2 touchPoint_;
     bool busy_ = false;
     int popUpTag_ = 0;

@@ -18,7 +18,15 @@ void playTap() {
 }  // namespace
 
 std::unique_ptr<Scene> coin_panal::createScene() {
-    return makeScene("coin_panal", std::make_unique<coin_panal>());
+    auto scene = makeScene("coin_panal", std::make_unique<coin_panal>());
+    // Shown without a level, the panel stands in the waiting room rather than
+    // on black. The room is drawn first but comes after the panel among the
+    // scene's children, so the panel stays the scene's first layer.
+    Sprite* room = scene->add(Sprite::create("Level-screen_BG.png"));
+    room->setGlobalZOrder(-1);
+    room->setPosition(design::point(384, 512));
+    room->setScale(design::scale());
+    return scene;
 }
 
 Sprite* coin_panal::addButton(const char* picture, Vec2 position) {

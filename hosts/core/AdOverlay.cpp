@@ -58,6 +58,26 @@ void frameBox(eng::GlesRenderer& r, const Rect& at, Color4B colour, const std::s
 
 }  // namespace
 
+Rect AdOverlay::rectangleBannerBox(int position, Size frame) {
+    // 300 x 250 ad points, at 1.2 design points each.
+    const float unit = frame.height / 1024.0f;
+    const float w = std::min(frame.width * 0.8f, 360.0f * unit);
+    const float h = w * 250.0f / 300.0f;
+    // In the middle it fills the space the exit question's card keeps for it,
+    // above the question and its answers.
+    const float top = position == 0   ? frame.height * 0.12f
+                      : position == 2 ? frame.height * 0.95f - h
+                                      : 214.0f * unit;
+    return fromTop((frame.width - w) * 0.5f, top, w, h, frame);
+}
+
+Rect AdOverlay::nativeAdBox(Size frame) {
+    // Along the top of the screen, above what the menus showing it offer: the
+    // patients and levels sit in the lower part, and no top banner is shown.
+    const float h = frame.height * 0.11f;
+    return fromTop(frame.width * 0.05f, frame.height * 0.015f, frame.width * 0.9f, h, frame);
+}
+
 void AdOverlay::update(double seconds) {
     if (!sdk_ || !cards_) return;
     if (sdk_->interstitialShowing() && !interstitial_) {
@@ -137,22 +157,11 @@ void AdOverlay::draw(eng::GlesRenderer& r, Size frame) const {
                          static_cast<float>(i.width), static_cast<float>(i.height), frame),
                  {230, 150, 40, 255}, "Icon ad", small);
     }
-    if (sdk_->rectangleBannerShown()) {
-        const float w = std::min(frame.width * 0.8f, 300.0f * unit * 1.6f);
-        const float h = w * 250.0f / 300.0f;
-        const int pos = sdk_->rectangleBannerPosition();
-        const float top = pos == 0   ? frame.height * 0.12f
-                          : pos == 2 ? frame.height * 0.95f - h
-                                     : (frame.height - h) * 0.5f;
-        frameBox(r, fromTop((frame.width - w) * 0.5f, top, w, h, frame), {120, 80, 170, 255},
+    if (sdk_->rectangleBannerShown())
+        frameBox(r, rectangleBannerBox(sdk_->rectangleBannerPosition(), frame), {120, 80, 170, 255},
                  "Rectangle banner", small * 1.2f);
-    }
-    if (sdk_->nativeAdsShown()) {
-        const float h = frame.height * 0.12f;
-        frameBox(
-            r, fromTop(frame.width * 0.05f, frame.height * 0.86f - h, frame.width * 0.9f, h, frame),
-            {60, 150, 110, 255}, "Native ad", small * 1.2f);
-    }
+    if (sdk_->nativeAdsShown())
+        frameBox(r, nativeAdBox(frame), {60, 150, 110, 255}, "Native ad", small * 1.2f);
     if (interstitial_) {
         box(r, {0, 0, frame.width, frame.height}, {30, 40, 70, 245},
             "Interstitial ad\n(click to close)", 36 * unit);

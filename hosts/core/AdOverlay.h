@@ -47,6 +47,10 @@ class AdOverlay {
     using PngWriter = bool (*)(const std::string& path, int width, int height, const uint8_t* rgba);
     static bool writeScreenshot(eng::GlesRenderer& renderer, const std::string& path,
                                 PngWriter writePng, std::string& error);
+    // Where the rectangle banner (by the game's position code) and the native
+    // ads are drawn, in the renderer's y-up window pixels.
+    static eng::Rect rectangleBannerBox(int position, eng::Size frame);
+    static eng::Rect nativeAdBox(eng::Size frame);
 
   private:
     eng::Rect completeButton(eng::Size frame) const;

@@ -59,8 +59,8 @@ TEST_F(BadAssets, BadCatalogLinesAreLeftOutAndSaidOnceAFileWithTheFirstLine) {
                "Negative.png -5 -5\n"
                "Huge.png 1e9 1e9\n"
                "Giant.png 3e38 3e38\n"
-               "Wide.png 4097 10\n"
-               "Edge.png 4096 4096\n");
+               "Wide.png 2049 10\n"
+               "Edge.png 2048 2048\n");
     writeBytes(root_ / "catalog/b_binary.txt", binaryBytes());
     writeBytes(root_ / "catalog/c_fine.txt", "Fine.png 10 10\n");
     fs::create_directories(root_ / "catalog/extra.txt");
@@ -73,7 +73,7 @@ TEST_F(BadAssets, BadCatalogLinesAreLeftOutAndSaidOnceAFileWithTheFirstLine) {
     const std::vector<std::string> said = linesOf(::testing::internal::GetCapturedStderr());
     EXPECT_TRUE(catalog.contains("Good.png"));
     EXPECT_TRUE(catalog.contains("Fine.png"));
-    EXPECT_EQ(catalog.lookup("Edge.png"), eng::Size(4096, 4096));
+    EXPECT_EQ(catalog.lookup("Edge.png"), eng::Size(2048, 2048));
     for (const char* name : {"Nan.png", "Negative.png", "Huge.png", "Giant.png", "Wide.png"})
         EXPECT_FALSE(catalog.contains(name)) << name;
     eng::AssetCatalog::setDefaultAssetRoot(before);

@@ -336,3 +336,27 @@ TEST_F(PatientsTest, HeadingWipesInThenBreathes) {
     }
     EXPECT_EQ(low, 200);
 }
+
+// The pop-up's card shows whom the video unlocks: the patient last tapped,
+// standing between the card's close button above and its video button below.
+TEST_F(PatientsTest, ThePopUpShowsTheLockedPatientTapped) {
+    LockManage = true;
+    open();
+    for (int n : {3, 2}) {
+        openPopUpFor(n);
+        ASSERT_FLOAT_EQ(screen->lockPopUp()->scale(), 1);
+        const Sprite* patient = screen->popUpPatient();
+        EXPECT_EQ(patient->picture(), "Level-" + std::to_string(n) + ".png");
+        const Rect shown = patient->nodeToWorldTransform().apply(
+            {0, 0, patient->contentSize().width, patient->contentSize().height});
+        const Rect video = screen->popUpVideoButton()->nodeToWorldTransform().apply(
+            {{}, screen->popUpVideoButton()->contentSize()});
+        const Rect close = screen->popUpCloseButton()->nodeToWorldTransform().apply(
+            {{}, screen->popUpCloseButton()->contentSize()});
+        EXPECT_NEAR(shown.midX(), 384, 1);
+        EXPECT_GE(shown.minY(), video.maxY());
+        EXPECT_LE(shown.maxY(), close.minY());
+        tap(kCloseButton.x, kCloseButton.y);
+        wait(1.1);
+    }
+}

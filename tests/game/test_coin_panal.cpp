@@ -147,3 +147,17 @@ TEST_F(PanelTest, BackKeyWithAnExitPopUpOpenOnlyStartsTheGuard) {
     tick();
     EXPECT_EQ(pushes("Exit_PopUp_Ad_View"), 0);
 }
+
+// Shown on its own, the panel stands in front of a room that fills the
+// screen, and stays its scene's first layer.
+TEST(PanelOnItsOwn, StandsInFrontOfARoom) {
+    auto scene = coin_panal::createScene();
+    ASSERT_NE(dynamic_cast<coin_panal*>(scene->children().front()), nullptr);
+    const Sprite* room = nullptr;
+    for (const Node* child : scene->children())
+        if (auto* s = dynamic_cast<const Sprite*>(child)) room = s;
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(room->picture(), "Level-screen_BG.png");
+    EXPECT_LT(room->effectiveGlobalZOrder(), scene->children().front()->effectiveGlobalZOrder());
+    EXPECT_EQ(room->boundingBox(), (Rect{0, 0, 768, 1024}));
+}

@@ -2,7 +2,8 @@
 // flat battery or the task killer would: DENTIST_KILL_AT=CALL:N sends SIGKILL
 // right after the Nth open/write/fsync/rename (CALL) that touches a path
 // under DENTIST_KILL_UNDER. Other files (the X socket, the GL driver) are
-// left alone.
+// left alone. DENTIST_STALL_UNDER=DIR makes the first open of a file under
+// DIR take a minute, as a start-up stuck on a huge asset would.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -41,9 +42,20 @@ F next(const char* name) {
     return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
 }
 
+void stallOnce(const char* path) {
+    static bool stalled = false;
+    const char* prefix = std::getenv("DENTIST_STALL_UNDER");
+    if (stalled || !path || !prefix || !*prefix) return;
+    if (std::strncmp(path, prefix, std::strlen(prefix)) != 0) return;
+    stalled = true;
+    // A signal cuts a sleep short; the stall goes on regardless, as busy work would.
+    for (unsigned left = 60; left > 0;) left = ::sleep(left);
+}
+
 int openWatched(const char* name, const char* path, int flags, mode_t mode) {
     using Open = int (*)(const char*, int, ...);
     static Open real = next<Open>(name);
+    stallOnce(path);
     const int fd = real(path, flags, mode);
     if (fd >= 0 && under(path)) {
         watchedFds().insert(fd);

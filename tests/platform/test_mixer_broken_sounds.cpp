@@ -57,8 +57,8 @@ struct Broken {
 const std::vector<Broken>& brokenFiles() {
     static const std::vector<Broken> files = {
         {"empty.wav", ""},
-        // Shorter than any sound file's header.
-        {"short.wav", "RIFF"},
+        // Ten bytes of an Ogg header under an MP3 name: too short for any header.
+        {"short.mp3", std::string("OggS\0\x02\0\0\0\0", 10)},
         {"noise.wav", randomBytes()},
         {"cut_off.mp3", std::string("ID3\x04\0\0\0\0\0\x0a", 10) + "\xff\xfb\x90"},
         {"cut_off.ogg", std::string("OggS\0\x02", 6) + std::string(8, '\0')},

@@ -86,8 +86,16 @@ def trace_lines(lines):
 def headless_trace(dentist, script, folder, render=False):
     """The headless host's trace of `script`; with `render`, drawn offscreen
     where the machine can, so its screenshots land in `folder`."""
-    for extra in (["--render"], []) if render else ([],):
-        run = subprocess.run([dentist, "--headless", *extra, "--script", script], cwd=folder,
+    tries = [([], script)]
+    if render:
+        # Without a renderer a screenshot line fails the run, so the second
+        # try plays a copy of the script without them.
+        plain = os.path.join(folder, os.path.basename(script) + ".no-screenshots")
+        with open(script) as original, open(plain, "w") as copy:
+            copy.writelines(l for l in original if not l.lstrip().startswith("screenshot"))
+        tries = [(["--render"], script), ([], plain)]
+    for extra, played in tries:
+        run = subprocess.run([dentist, "--headless", *extra, "--script", played], cwd=folder,
                              capture_output=True, text=True, timeout=300)
         if run.returncode == 0:
             return trace_lines(run.stdout.splitlines())
