@@ -15,6 +15,7 @@
 #include "core/Director.h"
 #include "core/FileKeyValueStore.h"
 #include "core/Random.h"
+#include "core/Scene.h"
 #include "platform/web/WebAudioEngine.h"
 #include "platform/web/WebInput.h"
 #include "shell/AppDelegate.h"
@@ -146,4 +147,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void dentist_step(int steps, int draw) {
     game->loop->stepBy(steps);
     keepStore();
     if (draw) game->stepped = true;
+}
+
+// The running scene's class ("" before there is one): the page's history back
+// leaves the page on the title screen rather than handing the game its back key.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* dentist_running_scene() {
+    const eng::Scene* s = Director::instance().runningScene();
+    return s ? s->className().c_str() : "";
 }

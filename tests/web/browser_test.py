@@ -15,59 +15,15 @@ module, or no page built from these sources: page_fresh.py; a failure where
 the test command asks for the page)."""
 import argparse
 import base64
-import math
 import os
 import shutil
-import struct
-import subprocess
 import sys
 import zlib
 
-SKIP = 77
-# What the trace holds that both hosts report; "missing sound" comes from the
-# headless runner's own check and "expect" from its checks.
-COMPARED = ("scene ", "sound ", "effect ", "music ", "store ", "ad ", "missing picture",
-            "missing particle", "exit")
+import page_play as pp
+
 # The scripts are served from the tests folder, under scripts/ beside the page.
-TESTS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-# A whole game plays in well under this on two loaded cores.
-SCRIPT_SECONDS = 300
-
-
-def trace_lines(lines):
-    out = []
-    for line in lines:
-        time, _, event = line.partition(" ")
-        if time.replace(".", "", 1).isdigit() and event.startswith(COMPARED):
-            out.append(line.strip())
-    return out
-
-
-def headless_trace(dentist, script, folder):
-    """The headless host's trace; drawn offscreen where the machine can, so its
-    screenshots land in `folder` for the page's to be held against."""
-    # Without a renderer a screenshot line fails the run, so the second try
-    # plays a copy of the script without them.
-    plain = os.path.join(folder, os.path.basename(script) + ".no-screenshots")
-    with open(script) as original, open(plain, "w") as copy:
-        copy.writelines(l for l in original if not l.lstrip().startswith("screenshot"))
-    for extra, played in ((["--render"], script), ([], plain)):
-        run = subprocess.run([dentist, "--headless", *extra, "--script", played], cwd=folder,
-                             capture_output=True, text=True, timeout=300)
-        if run.returncode == 0:
-            return trace_lines(run.stdout.splitlines())
-    raise RuntimeError(f"{script} fails on the headless host:\n{run.stdout}{run.stderr}")
-
-
-def click_canvas(browser):
-    """The first press on the page: sound may start, and the script plays."""
-    x, y = browser.evaluate("""(function () {
-        const r = Module.canvas.getBoundingClientRect();
-        return [r.left + r.width / 2, r.top + r.height / 2];
-    })()""")
-    for kind in ("mousePressed", "mouseReleased"):
-        browser.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left",
-                     buttons=1 if kind == "mousePressed" else 0, clickCount=1)
+TESTS = os.path.normpath(os.path.join(pp.HERE, ".."))
 
 
 def page_file(browser, path):
@@ -82,13 +38,6 @@ def page_file(browser, path):
     return base64.b64decode(data)
 
 
-def open_script_page(browser, base, script):
-    """The page with `script` named in its address, read and waiting for its first click."""
-    browser.console_lines()
-    browser.call("Page.navigate", url=f"{base}?script=scripts/{os.path.relpath(script, TESTS)}")
-    browser.wait_for("typeof Module !== 'undefined' && Module.dentistReady === true")
-
-
 def check_pictures(browser, work):
     """Every picture the script asked for shows the game, as the desktop draws it."""
     for path in browser.evaluate("Module.dentistScreenshots"):
@@ -97,40 +46,6 @@ def check_pictures(browser, work):
             f.write(data)
         check_picture(path, data)
         check_same_as_desktop(path, data, os.path.join(work, path))
-
-
-def beep_wav(seconds=0.2, rate=8000):
-    """A short tone as a 16-bit mono WAV: a sound file the browser can decode."""
-    samples = b"".join(struct.pack("<h", int(8000 * math.sin(2 * math.pi * 440 * i / rate)))
-                       for i in range(int(seconds * rate)))
-    header = struct.pack("<4sI4s4sIHHIIHH4sI", b"RIFF", 36 + len(samples), b"WAVE", b"fmt ", 16,
-                         1, 1, rate, rate * 2, 2, 16, b"data", len(samples))
-    return header + samples
-
-
-def give_sound_files(browser, assets, trace):
-    """Every sound the trace plays that has no file on the page (neither the
-    studio's nor a stand-in) gets a short tone, so Web Audio always has
-    something to decode and start; the files that are there are played as
-    they are."""
-    names = set()
-    for line in trace:
-        words = line.split()
-        if words[1] == "sound":
-            names.add(words[2])
-        elif words[1:3] == ["music", "play"]:
-            names.add(words[3])
-    wav = base64.b64encode(beep_wav()).decode()
-    return browser.evaluate(f"""(function () {{
-        const bytes = Uint8Array.from(atob("{wav}"), c => c.charCodeAt(0));
-        const root = "{assets}";
-        const has = name => [root + "/sounds/", root + "/", root + "/sounds/stand-in/"]
-            .some(dir => Module.FS.analyzePath(dir + name).exists);
-        const missing = {sorted(names)!r}.filter(name => !has(name));
-        Module.FS.mkdirTree(root + "/sounds");
-        for (const name of missing) Module.FS.writeFile(root + "/sounds/" + name, bytes);
-        return missing.length;
-    }})()""")
 
 
 def png_pixels(data):
@@ -209,20 +124,6 @@ def check_same_as_desktop(name, data, desktop_file):
         raise RuntimeError(f"{name} is not what the desktop draws")
 
 
-def compare(name, expected, got):
-    if expected == got:
-        print(f"{name}: {len(got)} trace lines as on the headless host")
-        return True
-    print(f"{name}: the page's trace is not the headless host's")
-    for i in range(max(len(expected), len(got))):
-        e = expected[i] if i < len(expected) else "(nothing)"
-        g = got[i] if i < len(got) else "(nothing)"
-        if e != g:
-            print(f"  first difference at line {i + 1}:\n    headless: {e}\n    page:     {g}")
-            break
-    return False
-
-
 def plays_on_its_own_clock(browser, base):
     """Without the test clock the browser's frames move the game on: the
     splash's once-a-second banner check comes round."""
@@ -233,7 +134,7 @@ def plays_on_its_own_clock(browser, base):
 
     def game_time_passed():
         browser.evaluate("0")  # the console's messages come in with an answer
-        seen.extend(trace_lines(browser.console_lines()))
+        seen.extend(pp.trace_lines(browser.console_lines()))
         return any(float(line.split()[0]) >= 1.0 for line in seen)
 
     browser.wait_until(game_time_passed, seconds=60, what="a second of game time")
@@ -241,6 +142,22 @@ def plays_on_its_own_clock(browser, base):
     print(f"own clock: the first frame came {first_frame:.0f} ms after the page began to load; "
           f"the game reached {seen[-1].split()[0]} s on the browser's frames")
     return True
+
+
+def give_sound_files(browser, trace):
+    """Every sound the trace plays that has no file on the page (neither the
+    studio's nor a stand-in) gets a short tone, so Web Audio always has
+    something to decode and start; the files that are there are played as
+    they are."""
+    missing = browser.evaluate(f"""(function () {{
+        const root = "{pp.ASSETS}";
+        const has = name => [root + "/sounds/", root + "/", root + "/sounds/stand-in/"]
+            .some(dir => Module.FS.analyzePath(dir + name).exists);
+        return {sorted(pp.sounds_played(trace))!r}.filter(name => !has(name));
+    }})()""")
+    tone = pp.tone_wav()
+    pp.write_sound_files(browser, {name: tone for name in missing})
+    return len(missing)
 
 
 def main():
@@ -254,36 +171,19 @@ def main():
     args.dentist = os.path.abspath(args.dentist)
     args.scripts = [os.path.abspath(s) for s in args.scripts]
 
-    chromium = shutil.which(args.chromium)
-    if not chromium:
-        print("skipped: no chromium (scripts/setup.sh installs it)")
-        return SKIP
-    try:
-        import cdp
-    except ImportError:
-        print("skipped: no websocket module for /usr/bin/python3 (python3-websocket)")
-        return SKIP
-    import page_fresh
-    status = page_fresh.check(args.page)
+    chromium, status = pp.start_or_skip(args.chromium, args.page)
     if status is not None:
         return status
+    import cdp
 
     shutil.rmtree(args.work, ignore_errors=True)
     os.makedirs(args.work)
     log = open(os.path.join(args.work, "chromium.log"), "w")
-    here = os.path.dirname(os.path.abspath(__file__))
-    # The page holds the asset folder at the path it was built from.
-    assets = os.path.normpath(os.path.join(here, "../../assets"))
-    server = subprocess.Popen(
-        [sys.executable, os.path.join(here, "../../scripts/serve_web.py"), args.page,
-         "--scripts", TESTS],
-        stdout=subprocess.PIPE, stderr=log, stdin=subprocess.DEVNULL, text=True)
-    browser = None
+    server = browser = None
     passed = True
     try:
-        base = server.stdout.readline().strip()
-        if not base.startswith("http://127.0.0.1:"):
-            raise RuntimeError("the page server did not start")
+        server = pp.Server(args.page, log, scripts=TESTS)
+        base = server.address
         browser = cdp.Browser(chromium, args.work, log)
         browser.call("Runtime.enable")
         browser.call("Page.enable")
@@ -291,34 +191,15 @@ def main():
                      deviceScaleFactor=1, mobile=False)
         for script in args.scripts:
             name = os.path.basename(script)
-            expected = headless_trace(args.dentist, script, args.work)
-            open_script_page(browser, base, script)
-            toned = give_sound_files(browser, assets, expected)
+            expected = pp.headless_trace(args.dentist, script, args.work, render=True)
+            pp.open_script_page(browser, base, os.path.relpath(script, TESTS))
+            toned = give_sound_files(browser, expected)
             started = browser.evaluate("Module.dentistSound.started()")
-            click_canvas(browser)
-            said = []
-
-            def script_over():
-                browser.evaluate("0")  # the console's messages come in with an answer
-                said.extend(browser.console_lines())
-                # A page that aborted plays no further.
-                return any("Aborted(" in line for line in said) or browser.evaluate(
-                    "Module.dentistScriptStatus !== undefined")
-
-            try:
-                browser.wait_until(script_over, seconds=SCRIPT_SECONDS, what=f"the end of {name}")
-            except RuntimeError:
-                print(f"{name}: the page's last words:")
-                print("\n".join("  " + line for line in said[-20:]))
-                raise
-            status = browser.evaluate("Module.dentistScriptStatus")
+            status, said = pp.play_to_end(browser, name)
             first_frame = browser.evaluate("Module.dentistFirstFrameMs || 0")
             print(f"{name}: the page's runner ended with status {status}; its first frame came "
                   f"{first_frame:.0f} ms after the page began to load")
-            if status != 0:
-                print(f"{name}: the page did not play the script through:")
-                print("\n".join("  " + line for line in said[-20:]))
-                passed = False
+            passed = status == 0 and passed
             check_pictures(browser, args.work)
             # The first click let sound start, and what was played was heard.
             audio = browser.evaluate("Module.dentistSound.state()")
@@ -328,13 +209,10 @@ def main():
             if audio != "running" or started == 0:
                 print(f"{name}: the page played no sound")
                 passed = False
-            # What was kept must be in the browser's storage before the next visit.
-            browser.wait_for("!Module.dentistStoreBusy()")
-            said.extend(browser.console_lines())
-            got = trace_lines(said)
+            got = pp.trace_lines(said)
             with open(os.path.join(args.work, name + ".page.trace"), "w") as f:
                 f.write("\n".join(got) + "\n")
-            passed = compare(name, expected, got) and passed
+            passed = pp.compare(name, expected, got) and passed
         passed = plays_on_its_own_clock(browser, base) and passed
     except Exception as e:
         print(f"failed: {e}")
@@ -342,10 +220,10 @@ def main():
     finally:
         if browser:
             browser.close()
-        cdp.end_process(server)
+        if server:
+            server.stop()
         log.close()
     return 0 if passed else 1
-
 
 if __name__ == "__main__":
     sys.exit(main())

@@ -60,6 +60,8 @@ class Browser:
             stdout=log, stderr=log, stdin=subprocess.DEVNULL, env=env)
         self.next_id = 0
         self.events = []
+        self.answers = {}
+        self.handlers = {}
         try:
             port = self._wait_for_port(os.path.join(profile, "DevToolsActivePort"))
             self.socket = websocket.create_connection(self._page_socket(port), timeout=60)
@@ -107,14 +109,26 @@ class Browser:
         self.next_id += 1
         mine = self.next_id
         self.socket.send(json.dumps({"id": mine, "method": method, "params": params}))
-        while True:
-            message = json.loads(self.socket.recv())
-            if message.get("id") == mine:
-                if "error" in message:
-                    raise RuntimeError(f"{method}: {message['error']}")
-                return message.get("result", {})
-            if "method" in message:
-                self.events.append(message)
+        while mine not in self.answers:
+            self._take(json.loads(self.socket.recv()))
+        message = self.answers.pop(mine)
+        if "error" in message:
+            raise RuntimeError(f"{method}: {message['error']}")
+        return message.get("result", {})
+
+    def on(self, method, handler):
+        """Events `method` go to `handler(params)` as they come, not to
+        `events`; the handler may call the browser (an answer it reads
+        first is kept for the call that waits for it)."""
+        self.handlers[method] = handler
+
+    def _take(self, message):
+        if "id" in message:
+            self.answers[message["id"]] = message
+        elif message.get("method") in self.handlers:
+            self.handlers[message["method"]](message.get("params", {}))
+        elif "method" in message:
+            self.events.append(message)
 
     def evaluate(self, expression):
         result = self.call("Runtime.evaluate", expression=expression, returnByValue=True)

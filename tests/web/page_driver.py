@@ -1,151 +1,97 @@
-"""What the page's app tests share: the page server (stopped and started
-again on the same address for offline visits), the headless host's trace of
-a play script, and a player that plays a script's commands on the page with
-its test clock, by mouse or by touch, at design points."""
+"""What the page's app tests share beyond page_play: the plays they make (as
+steps, written out as play scripts for the headless host and for the page's
+?script= address), the page on its test clock played by real browser input
+(the mouse, or touch with touch emulation on) at design points, the store the
+page keeps, and the command line and set-up every app test has."""
 import argparse
-import json
+import base64
 import os
 import shutil
-import subprocess
-import sys
+import urllib.parse
 from types import SimpleNamespace
 
-import page_fresh
+import page_play as pp
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.normpath(os.path.join(HERE, "../.."))
-# What both hosts report in the trace (the headless runner's own checks and
-# its "missing sound" lines are its alone).
-COMPARED = ("scene ", "sound ", "effect ", "music ", "store ", "ad ", "missing picture",
-            "missing particle", "exit")
+# The road from the splash into level 1 on a fresh store: the splash's minute
+# (no interstitial is ever ready), the title's Play, the first patient and
+# level 1 from level selection; the seed is the including play's.
+ROAD = [
+    ("ads", "interstitial=never", "icon=never"),
+    ("launch",),
+    ("wait", 62.6),
+    ("expect", "scene", "main_screen"),
+    ("wait", 1.2),
+    ("tap", 394.8, 173.1),
+    ("wait", 1.1),
+    ("expect", "scene", "character_selection"),
+    ("tap", 200, 120),
+    ("wait", 1),
+    ("expect", "scene", "LevelScreen_New"),
+    ("wait", 1.5),
+    ("tap", 218, 389),
+    ("wait", 0.6),
+    ("expect", "scene", "teeth_bonding"),
+]
+# Level 1's first steps, with a seed other than 1 so the page's seed is seen
+# to reach the game: the bonding level's praise sounds and bursts are drawn
+# from it.
+LEVEL1_FIRST_STEPS = [("seed", 7)] + ROAD + [
+    ("wait", 1.6),
+    ("drag", 682.8, 80.2, 309.6, 363.3, 20),
+    ("wait", 4.2),
+    ("expect", "sound", "aaaaa.mp3"),
+    ("tap", 669.6, 82.9),
+    ("wait", 1.2),
+    ("tap", 397.2, 497.6),
+    ("expect", "sound", "light.mp3"),
+    ("wait", 4.2),
+    ("drag", 645.6, 73.9, 449.2, 228, 20),
+    ("expect", "sound", "water_suck.mp3"),
+    ("wait", 5.2),
+    ("expect", "sound", "Change_Sound.mp3"),
+]
 SCRIPT_DEFAULT_ADS = ["banner=0", "interstitial=never", "reward=never", "icon=never"]
-SKIP = 77
+# The game's design space, which fills the canvas exactly, origin bottom-left.
+DESIGN_W, DESIGN_H = 768, 1024
 
 
-def start_or_skip(page):
-    """Chromium and the websocket module, or the exit status to end with; a
-    missing or stale page is a skip, or a failure where the test command
-    asks for the page."""
-    chromium = shutil.which("chromium")
-    if not chromium:
-        print("skipped: no chromium (scripts/setup.sh installs it)")
-        return None, SKIP
-    try:
-        import cdp  # noqa: F401
-    except ImportError:
-        print("skipped: no websocket module for /usr/bin/python3 (python3-websocket)")
-        return None, SKIP
-    status = page_fresh.check(page)
-    if status is not None:
-        return None, status
-    return chromium, None
+def write_script(folder, name, steps, store=(), screen=None):
+    """`steps` as the play script `folder`/`name`, with `store` lines (what
+    an earlier visit kept) and the window's size in pixels (the page's
+    drawing buffer, which the ad calls' pixel places follow) before them."""
+    lines = [f"screen {screen[0]} {screen[1]}"] if screen else []
+    lines += [f"store {line}" for line in store]
+    lines += [" ".join(str(word) for word in step) for step in steps]
+    path = os.path.join(folder, name)
+    with open(path, "w") as f:
+        f.write("\n".join(lines) + "\n")
+    return path
 
 
-class Server:
-    """scripts/serve_web.py on a folder; stop() and start() keep its port."""
-
-    def __init__(self, folder, log):
-        self.folder = folder
-        self.log = log
-        self.port = 0
-        self.process = None
-        self.start()
-
-    def start(self):
-        self.process = subprocess.Popen(
-            [sys.executable, os.path.join(ROOT, "scripts/serve_web.py"), self.folder,
-             "--port", str(self.port)],
-            stdout=subprocess.PIPE, stderr=self.log, stdin=subprocess.DEVNULL, text=True)
-        address = self.process.stdout.readline().strip()
-        if not address.startswith("http://127.0.0.1:"):
-            raise RuntimeError("the page server did not start")
-        self.address = address
-        self.port = int(address.split(":")[2].split("/")[0])
-
-    def stop(self):
-        import cdp
-        cdp.end_process(self.process)
-
-
-def parse_script(path, depth=0):
-    commands = []
-    with open(path) as f:
-        for line in f:
-            words = line.split("#", 1)[0].split()
-            if words and words[0] == "include":
-                if depth >= 8:
-                    raise RuntimeError(f"{path}: includes nested too deep")
-                commands += parse_script(os.path.join(os.path.dirname(path), words[1]), depth + 1)
-            elif words:
-                commands.append(words)
-    return commands
-
-
-def trace_lines(lines):
-    out = []
-    for line in lines:
-        time, _, event = line.partition(" ")
-        if time.replace(".", "", 1).isdigit() and event.startswith(COMPARED):
-            out.append(line.strip())
-    return out
-
-
-def headless_trace(dentist, script, folder, store=(), screen=None):
-    """The headless host's trace of `script`, with `store` lines (the kept
-    store of an earlier visit) and the window's size in pixels (the page's
-    drawing buffer, which the ad calls' pixel places follow) put before it."""
-    path = script
-    if store or screen:
-        path = os.path.join(folder, "set-up-" + os.path.basename(script))
-        with open(path, "w") as f:
-            if screen:
-                f.write(f"screen {screen[0]} {screen[1]}\n")
-            f.writelines(f"store {line}\n" for line in store)
-            f.write(f"include {os.path.abspath(script)}\n")
-    run = subprocess.run([dentist, "--headless", "--script", path], cwd=folder,
-                         capture_output=True, text=True, timeout=300)
-    if run.returncode != 0:
-        raise RuntimeError(f"{script} fails on the headless host:\n{run.stdout}{run.stderr}")
-    return trace_lines(run.stdout.splitlines())
-
-
-def page_query(commands):
-    """The address's query that sets the page up as the script's lines before
+def page_query(steps):
+    """The address's query that sets the page up as the steps before
     `launch` set the headless host up."""
     ads, seed = list(SCRIPT_DEFAULT_ADS), "1"
-    for c in commands:
-        if c[0] in ("launch", "start"):
+    for step in steps:
+        if step[0] == "launch":
             break
-        if c[0] == "ads":
-            ads += c[1:]
-        elif c[0] == "seed":
-            seed = c[1]
+        if step[0] == "ads":
+            ads += step[1:]
+        elif step[0] == "seed":
+            seed = str(step[1])
     return "&".join(["clock=test", "ad-cards=off", f"seed={seed}"] + [f"ad={a}" for a in ads])
 
 
-def open_page(browser, address, commands):
+def open_page(browser, address, steps):
+    """The page on its test clock, set up for `steps`."""
     browser.console_lines()
-    browser.call("Page.navigate", url=f"{address}?{page_query(commands)}")
+    browser.call("Page.navigate", url=f"{address}?{page_query(steps)}")
     browser.wait_for("typeof Module !== 'undefined' && Module.dentistReady === true")
-
-
-def compare(name, expected, got):
-    if expected == got:
-        print(f"{name}: {len(got)} trace lines as on the headless host")
-        return True
-    print(f"{name}: the page's trace is not the headless host's")
-    for i in range(max(len(expected), len(got))):
-        e = expected[i] if i < len(expected) else "(nothing)"
-        g = got[i] if i < len(got) else "(nothing)"
-        if e != g:
-            print(f"  first difference at line {i + 1}:\n    headless: {e}\n    page:     {g}")
-            break
-    return False
 
 
 def page_trace(browser):
     browser.evaluate("0")  # the console's messages come in with an answer
-    return trace_lines(browser.console_lines())
+    return pp.trace_lines(browser.console_lines())
 
 
 def kept_store(browser):
@@ -162,9 +108,30 @@ def kept_store(browser):
     return kept
 
 
+def serve_scripts_offline(browser, folder):
+    """With the page's server stopped, the page's requests for scripts/ are
+    answered by the test from `folder`; every other file must come from the
+    service worker."""
+    root = os.path.realpath(folder)
+
+    def answer(params):
+        name = urllib.parse.urlparse(params["request"]["url"]).path.split("/scripts/", 1)[1]
+        path = os.path.realpath(os.path.join(root, urllib.parse.unquote(name)))
+        body, code = b"", 404
+        if path.startswith(root + os.sep) and os.path.isfile(path):
+            with open(path, "rb") as f:
+                body, code = f.read(), 200
+        browser.call("Fetch.fulfillRequest", requestId=params["requestId"], responseCode=code,
+                     responseHeaders=[{"name": "Content-Type", "value": "text/plain"}],
+                     body=base64.b64encode(body).decode())
+
+    browser.on("Fetch.requestPaused", answer)
+    browser.call("Fetch.enable", patterns=[{"urlPattern": "*/scripts/*"}])
+
+
 class Player:
-    """Plays script commands on the page: steps of 1/60 s, and the finger as
-    the mouse or as a touch (touch emulation on)."""
+    """Plays steps on the page's test clock: steps of 1/60 s, and the finger
+    as the mouse or as a touch (touch emulation on)."""
 
     def __init__(self, browser, touch=False):
         self.browser = browser
@@ -176,14 +143,12 @@ class Player:
 
     def measure(self):
         """Design points to the page's CSS pixels, from the canvas's box now."""
-        to_page = """(function (x, y) {
-            const c = Module.canvas, r = c.getBoundingClientRect();
-            return [r.left + Module._dentist_design_to_canvas(x, y, 0) * r.width / c.width,
-                    r.top + Module._dentist_design_to_canvas(x, y, 1) * r.height / c.height];
-        })"""
-        x0, y0 = self.browser.evaluate(f"{to_page}(0, 0)")
-        x1, y1 = self.browser.evaluate(f"{to_page}(768, 1024)")
-        self.place = lambda x, y: (x0 + (x1 - x0) * x / 768, y0 + (y1 - y0) * y / 1024)
+        left, top, width, height = self.browser.evaluate("""(function () {
+            const r = Module.canvas.getBoundingClientRect();
+            return [r.left, r.top, r.width, r.height];
+        })()""")
+        self.place = lambda x, y: (left + width * x / DESIGN_W,
+                                   top + height * (1 - y / DESIGN_H))
 
     def step(self, ticks=1, draw=False):
         self.browser.evaluate(f"Module._dentist_step({ticks}, {int(draw)})")
@@ -208,17 +173,15 @@ class Player:
         self.others = others
         self.browser.call("Input.dispatchTouchEvent", type=kind, touchPoints=points)
 
-    def play(self, c):
-        n, a = c[0], c[1:]
+    def play(self, step):
+        n, a = step[0], step[1:]
         if n == "wait":
             self.step(round(float(a[0]) * 60), draw=True)
-        elif n in ("down", "move", "up"):
-            self.finger(n, a[0], a[1])
         elif n == "tap":
             self.finger("down", a[0], a[1])
             self.step()
             self.finger("up", a[0], a[1])
-        elif n in ("drag", "hold-drag"):
+        elif n == "drag":
             x1, y1, x2, y2 = (float(v) for v in a[:4])
             steps = int(a[4])
             self.finger("down", x1, y1)
@@ -228,20 +191,23 @@ class Player:
                 x, y = x1 + (x2 - x1) * t, y1 + (y2 - y1) * t
                 others = self.between_moves(i, steps) if self.between_moves else ()
                 self.finger("move", x, y, others)
-            if n == "drag":
-                self.finger("up", x2, y2)
+            self.finger("up", x2, y2)
         elif n == "key":
             for kind in ("keyDown", "keyUp"):
                 self.browser.call("Input.dispatchKeyEvent", type=kind, key="Escape",
                                   code="Escape", windowsVirtualKeyCode=27)
-        elif n in ("seed", "ads", "launch", "expect", "dump", "screenshot"):
-            pass  # the address sets these up; the headless run checks
-        else:
-            raise RuntimeError(f"the app tests cannot play '{' '.join(c)}'")
+        elif n not in ("seed", "ads", "launch", "expect"):
+            # The address sets up the first three; the headless run checks the last.
+            raise RuntimeError(f"the app tests cannot play '{' '.join(map(str, step))}'")
 
-    def play_all(self, commands):
-        for c in commands:
-            self.play(c)
+    def play_all(self, steps):
+        for step in steps:
+            self.play(step)
+
+
+def first(steps, *words):
+    """The index of the first step that begins with `words`."""
+    return next(i for i, step in enumerate(steps) if step[:len(words)] == words)
 
 
 def evaluate_async(browser, expression):
@@ -253,41 +219,30 @@ def evaluate_async(browser, expression):
     return result.get("result", {}).get("value")
 
 
-def running_scene(browser):
-    return browser.evaluate("Module.UTF8ToString(Module._dentist_running_scene())")
-
-
-def console_says(lines, words):
-    return [l for l in lines if all(w in l for w in words)]
-
-
-def dump_json(path, value):
-    with open(path, "w") as f:
-        json.dump(value, f, indent=2)
-
-
 def run_app_test(play, domains=("Runtime", "Page"), serve=lambda page, work: page):
     """The command line every app test has (--page DIR --dentist PATH --work
-    DIR), a fresh work folder, the page served from what `serve` makes of the
-    page folder, and a browser at 768 x 1024; `play(run)` says whether the
-    test passed. Exit status 0 passed, 1 failed, 77 skipped."""
+    DIR), a fresh work folder with the play scripts the test writes in
+    `run.scripts` (served under scripts/), the page served from what `serve`
+    makes of the page folder, and a browser at 768 x 1024; `play(run)` says
+    whether the test passed. Exit status 0 passed, 1 failed, 77 skipped."""
     parser = argparse.ArgumentParser()
     parser.add_argument("--page", required=True)
     parser.add_argument("--dentist", required=True)
     parser.add_argument("--work", required=True)
     args = parser.parse_args()
-    chromium, status = start_or_skip(args.page)
+    chromium, status = pp.start_or_skip("chromium", args.page)
     if status is not None:
         return status
     import cdp
     run = SimpleNamespace(page=os.path.abspath(args.page), dentist=os.path.abspath(args.dentist),
-                          work=os.path.abspath(args.work), browser=None)
+                          work=os.path.abspath(args.work), browser=None, server=None)
+    run.scripts = os.path.join(run.work, "scripts")
     shutil.rmtree(run.work, ignore_errors=True)
-    os.makedirs(run.work)
+    os.makedirs(run.scripts)
     log = open(os.path.join(run.work, "chromium.log"), "w")
-    run.server = Server(serve(run.page, run.work), log)
     passed = False
     try:
+        run.server = pp.Server(serve(run.page, run.work), log, scripts=run.scripts)
         run.browser = cdp.Browser(chromium, run.work, log)
         run.browser.address = run.server.address
         for domain in domains:
@@ -300,6 +255,18 @@ def run_app_test(play, domains=("Runtime", "Page"), serve=lambda page, work: pag
     finally:
         if run.browser:
             run.browser.close()
-        run.server.stop()
+        if run.server:
+            run.server.stop()
         log.close()
     return 0 if passed else 1
+
+
+def play_script_page(run, name, steps, store=()):
+    """`steps` written as a script, played by the page's own runner (as
+    ?script=) and by the headless host: whether the runner ended well and
+    its trace was the headless host's, and what the page said."""
+    path = write_script(run.scripts, name, steps, store=store)
+    expected = pp.headless_trace(run.dentist, path, run.work)
+    pp.open_script_page(run.browser, run.browser.address, name)
+    status, said = pp.play_to_end(run.browser, name)
+    return pp.compare(name, expected, pp.trace_lines(said)) and status == 0, said

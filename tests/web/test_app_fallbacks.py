@@ -10,28 +10,16 @@ desktop: the game starts from the defaults, says so once, and keeps playing
 and saving.
 
 usage: test_app_fallbacks.py --page DIR --dentist PATH --work DIR
-Exit status 0 passed, 1 failed, 77 skipped (page_driver.start_or_skip)."""
-import base64
+Exit status 0 passed, 1 failed, 77 skipped (page_play.start_or_skip)."""
 import json
-import math
-import os
-import struct
 import sys
 
 import page_driver as pd
+import page_play as pp
 
-ROAD = os.path.join(pd.HERE, "road_to_level1.script")
-STEPS = os.path.join(pd.HERE, "level1_by_touch.script")
-ASSETS = os.path.join(pd.ROOT, "assets")
+ROAD = pd.ROAD
+STEPS = pd.LEVEL1_FIRST_STEPS
 STORE = "/store/store.txt"
-
-
-def tone_wav(seconds=0.2, rate=8000, claimed=None):
-    samples = b"".join(struct.pack("<h", int(8000 * math.sin(2 * math.pi * 440 * i / rate)))
-                       for i in range(int(seconds * rate)))
-    size = len(samples) if claimed is None else claimed
-    return struct.pack("<4sI4s4sIHHIIHH4sI", b"RIFF", 36 + size, b"WAVE", b"fmt ", 16, 1, 1,
-                       rate, rate * 2, 2, 16, b"data", size) + samples
 
 
 def random_bytes(count, seed=12345):
@@ -50,75 +38,63 @@ BROKEN_SOUNDS = {
     "bring2.mp3": (random_bytes(4096), True),
     "button_touch.mp3": (b"ID3\x03\x00\x00\x00\x00\x00\x00" + b"\xff\xfb\x90\x64" + bytes(60), True),
     "light.mp3": (b"OggS\x00\x02" + bytes(20) + b"\x01\x1e\x01vorbis", True),
-    "aaaaa.mp3": (tone_wav(claimed=1 << 30), False),
+    "aaaaa.mp3": (pp.tone_wav(claimed=1 << 30), False),
 }
 
 
-def write_sound_files(browser, files):
-    """Writes `files` (name: bytes) into the page's sound folder."""
-    payload = {name: base64.b64encode(data).decode() for name, data in files.items()}
-    browser.evaluate(f"""(function () {{
-        const files = {json.dumps(payload)};
-        Module.FS.mkdirTree({json.dumps(ASSETS + "/sounds")});
-        for (const name in files)
-            Module.FS.writeFile({json.dumps(ASSETS + "/sounds/")} + name,
-                                Uint8Array.from(atob(files[name]), c => c.charCodeAt(0)));
-    }})()""")
-
-
-def sounds_played(trace):
-    names = set()
-    for line in trace:
-        words = line.split()
-        if words[1] == "sound":
-            names.add(words[2])
-        elif words[1:3] == ["music", "play"]:
-            names.add(words[3])
-    return names
-
-
-def broken_sounds(browser, dentist, work):
-    commands = pd.parse_script(STEPS)
-    expected = pd.headless_trace(dentist, STEPS, work)
-    pd.open_page(browser, browser.address, commands)
+def broken_sounds(run):
+    """Played by the page's runner, the level's first steps with broken files
+    for some of its sounds and good ones for the rest."""
+    browser = run.browser
+    script = pd.write_script(run.scripts, "broken_sounds.script", STEPS)
+    expected = pp.headless_trace(run.dentist, script, run.work)
+    pp.open_script_page(browser, browser.address, "broken_sounds.script")
     files = {name: data for name, (data, _) in BROKEN_SOUNDS.items()}
-    good = tone_wav()
-    for name in sounds_played(expected) - set(files):
+    good = pp.tone_wav()
+    for name in pp.sounds_played(expected) - set(files):
         files[name] = good
-    write_sound_files(browser, files)
+    pp.write_sound_files(browser, files)
     started = browser.evaluate("Module.dentistSound.started()")
-    pd.Player(browser).play_all(commands)
+    status, lines = pp.play_to_end(browser, "broken sounds")
     browser.wait_until(lambda: browser.evaluate("Module.dentistSound.started()") > started, 10,
                        "a good sound started")
-    browser.evaluate("0")  # the console's messages come in with an answer
-    lines = browser.console_lines()
-    passed = pd.compare("broken sounds", expected, pd.trace_lines(lines))
-    pd.Player(browser).step(30, draw=True)
-    browser.evaluate("0")
-    lines += browser.console_lines()
+    trace = pp.trace_lines(lines)
+    passed = pp.compare("broken sounds", expected, trace) and status == 0
+
+    def said_for(name):
+        return [l for l in lines if "sound file" in l and l.split("sound file ", 1)[1].startswith(
+            f"{pp.ASSETS}/sounds/{name} ")]
+
+    def all_said():
+        browser.evaluate("0")  # the console's messages come in with an answer
+        lines.extend(browser.console_lines())
+        return all(said_for(name) for name, (_, must_fail) in BROKEN_SOUNDS.items() if must_fail)
+
+    try:
+        browser.wait_until(all_said, 10, "a line for each broken sound")
+    except RuntimeError:
+        pass  # said below, file by file
     for name, (_, must_fail) in BROKEN_SOUNDS.items():
-        said = [l for l in lines if "sound file" in l and l.split("sound file ", 1)[1].startswith(
-            f"{ASSETS}/sounds/{name} ")]
+        said = said_for(name)
         print(f"broken sound {name}: {len(said)} line(s){': ' + said[0] if said else ''}")
         if len(said) > 1 or (must_fail and not said):
             passed = False
-    state = browser.evaluate("Module.dentistSound.state()")
-    if state != "running" or pd.running_scene(browser) != "teeth_bonding":
-        print(f"broken sounds: sound {state}, scene {pd.running_scene(browser)}: play did not go on")
+    state, scene = browser.evaluate("Module.dentistSound.state()"), pp.running_scene(trace)
+    if state != "running" or scene != "teeth_bonding":
+        print(f"broken sounds: sound {state}, scene {scene}: play did not go on")
         passed = False
     return passed
 
 
-def hidden_after_store_write(browser, dentist, work):
+def hidden_after_store_write(browser):
     """The tap on level 1 writes its play count as the finger lifts, between
     ticks: hidden then, the page saves it at once."""
-    commands = pd.parse_script(ROAD)
-    pd.open_page(browser, browser.address, commands)
+    pd.open_page(browser, browser.address, ROAD)
     browser.evaluate(IDB_HELPERS)
     player = pd.Player(browser)
-    last_tap = max(i for i, c in enumerate(commands) if c[0] == "tap")
-    player.play_all(commands[:last_tap])
-    x, y = commands[last_tap][1:3]
+    last_tap = max(i for i, step in enumerate(ROAD) if step[0] == "tap")
+    player.play_all(ROAD[:last_tap])
+    x, y = ROAD[last_tap][1:3]
     player.finger("down", x, y)
     player.step()
     player.finger("up", x, y)
@@ -176,9 +152,11 @@ BAD_STORES = {
 }
 
 
-def bad_store(browser, dentist, work, case, make):
-    commands = pd.parse_script(ROAD)
-    pd.open_page(browser, browser.address, commands)
+def bad_store(run, case, make):
+    """The kept store made bad in IndexedDB, then the road played by the
+    page's runner."""
+    browser = run.browser
+    pd.open_page(browser, browser.address, ROAD)
     browser.evaluate(IDB_HELPERS)
     bad_size = pd.evaluate_async(browser, f"""(async () => {{
         const good = Module.FS.readFile("{STORE}", {{ encoding: "utf8" }});
@@ -191,14 +169,8 @@ def bad_store(browser, dentist, work, case, make):
         db.close();
         return entry.contents.length;
     }})()""")
-    expected = pd.headless_trace(dentist, ROAD, work)
-    pd.open_page(browser, browser.address, commands)
-    pd.Player(browser).play_all(commands)
-    browser.wait_for("!Module.dentistStoreBusy()")
-    browser.evaluate("0")
-    lines = browser.console_lines()
+    passed, lines = pd.play_script_page(run, "bad_store.script", ROAD)
     said = [l for l in lines if STORE in l]
-    passed = pd.compare(f"a kept store {case}", expected, pd.trace_lines(lines))
     files = browser.evaluate("""Object.fromEntries(Module.FS.readdir("/store")
         .filter(f => f[0] !== ".").map(f => [f, Module.FS.stat("/store/" + f).size]))""")
     kept = pd.kept_store(browser)
@@ -225,14 +197,13 @@ def clear_store(browser):
 def music_after_late_files(browser):
     """Sound files that come in after the first touch: the title's music,
     asked for before them, is silent until they are in and then starts."""
-    commands = pd.parse_script(ROAD)
-    pd.open_page(browser, browser.address, commands)
+    pd.open_page(browser, browser.address, ROAD)
     browser.wait_for("Module.dentistSoundsArrived === true", 30)
     # The files as they were before they came: none of the music's places has one.
     held = browser.evaluate(f"""(function () {{
         const held = {{}};
         for (const dir of ["/sounds/", "/", "/sounds/stand-in/"]) {{
-            const path = {json.dumps(ASSETS)} + dir + "background5.mp3";
+            const path = {json.dumps(pp.ASSETS)} + dir + "background5.mp3";
             if (Module.FS.analyzePath(path).exists) {{
                 held[path] = Array.from(Module.FS.readFile(path));
                 Module.FS.unlink(path);
@@ -244,8 +215,7 @@ def music_after_late_files(browser):
         print("late sound files: the page has no file for the title's music")
         return False
     player = pd.Player(browser)
-    first_tap = next(i for i, c in enumerate(commands) if c[0] == "tap")
-    player.play_all(commands[:first_tap])
+    player.play_all(ROAD[:pd.first(ROAD, "tap")])
     player.finger("down", 700, 600)  # the first touch, on nothing of the title's
     player.finger("up", 700, 600)
     browser.wait_for("Module.dentistSound.state() === 'running'", 10)
@@ -267,13 +237,13 @@ def music_after_late_files(browser):
 
 
 def play(run):
-    browser, dentist, work, passed = run.browser, run.dentist, run.work, True
-    passed = broken_sounds(browser, dentist, work) and passed
+    browser, passed = run.browser, True
+    passed = broken_sounds(run) and passed
     passed = music_after_late_files(browser) and passed
     clear_store(browser)
-    passed = hidden_after_store_write(browser, dentist, work) and passed
+    passed = hidden_after_store_write(browser) and passed
     for case, make in BAD_STORES.items():
-        passed = bad_store(browser, dentist, work, case, make) and passed
+        passed = bad_store(run, case, make) and passed
     return passed
 
 

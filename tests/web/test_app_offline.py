@@ -9,7 +9,7 @@ build is taken on the next visit with the network, every file of it and none
 of the old, the store untouched. Each visit's trace is the headless host's.
 
 usage: test_app_offline.py --page DIR --dentist PATH --work DIR
-Exit status 0 passed, 1 failed, 77 skipped (page_driver.start_or_skip)."""
+Exit status 0 passed, 1 failed, 77 skipped (page_play.start_or_skip)."""
 import base64
 import hashlib
 import os
@@ -19,8 +19,9 @@ import subprocess
 import sys
 
 import page_driver as pd
+import page_play as pp
 
-ROAD = os.path.join(pd.HERE, "road_to_level1.script")
+ROAD = pd.ROAD
 PAGE_FILES = ["dentist.html", "dentist.js", "dentist.wasm", "dentist.data", "dentist-sounds.json",
               "dentist-sounds.bin", "sw.js",
               "manifest.webmanifest", "icons"]
@@ -46,8 +47,8 @@ def make_build_b(served_a, folder):
         text = f.read()
     with open(html, "w") as f:
         f.write(text.replace("</body>", BUILD_B_MARK + "\n</body>"))
-    subprocess.run([sys.executable, os.path.join(pd.ROOT, "hosts/web/make_service_worker.py"),
-                    os.path.join(pd.ROOT, "hosts/web/sw.js"), folder], check=True)
+    subprocess.run([sys.executable, os.path.join(pp.ROOT, "hosts/web/make_service_worker.py"),
+                    os.path.join(pp.ROOT, "hosts/web/sw.js"), folder], check=True)
 
 
 def build_name(folder):
@@ -125,15 +126,10 @@ def served_by_worker(browser):
     return answers
 
 
-def visit(browser, address, commands):
-    pd.open_page(browser, address, commands)
+def visit(browser, address):
+    """The page opened on its test clock, left alone."""
+    pd.open_page(browser, address, ROAD)
     return browser.evaluate("Module.dentistFirstFrameMs || 0")
-
-
-def play_and_compare(browser, name, commands, expected):
-    pd.Player(browser).play_all(commands)
-    browser.wait_for("!Module.dentistStoreBusy()")
-    return pd.compare(name, expected, pd.page_trace(browser))
 
 
 def wait_for_worker(browser, build):
@@ -141,15 +137,19 @@ def wait_for_worker(browser, build):
     browser.wait_for("navigator.serviceWorker.controller !== null")
 
 
-def back_in_level(browser, dentist, work, kept):
+def back_in_level(run, kept):
     """The browser's history back in a level opens the exit pop-up, as the
     back key does on the headless host."""
-    script = os.path.join(work, "history_back.script")
-    with open(script, "w") as f:
-        f.write(f"include {ROAD}\nwait 2\nkey back\nwait 1\n")
-    expected = pd.headless_trace(dentist, script, work, store=kept)
+    browser = run.browser
+    script = pd.write_script(run.scripts, "history_back.script",
+                             ROAD + [("wait", 2), ("key", "back"), ("wait", 1)], store=kept)
+    expected = pp.headless_trace(run.dentist, script, run.work)
+    pd.open_page(browser, browser.address, ROAD)
+    browser.wait_for("Module.dentistFirstFrameMs > 0")
+    first_frame = browser.evaluate("Module.dentistFirstFrameMs")
+    print(f"offline visit: the first frame came {first_frame:.0f} ms after the page began to load")
     player = pd.Player(browser)
-    player.play_all(pd.parse_script(ROAD) + [["wait", "2"]])
+    player.play_all(ROAD + [("wait", 2)])
     if not browser.evaluate("history.state !== null && history.state.dentist === 'game'"):
         raise RuntimeError("the page put no history entry of its own on top while playing")
     backs = browser.evaluate("Module.dentistHistoryBacks || 0")
@@ -161,19 +161,19 @@ def back_in_level(browser, dentist, work, kept):
     if not any("scene push Exit_PopUp_Ad_View" in l for l in got):
         print("history back: the exit pop-up did not open")
         return False
-    return pd.compare("history back", expected, got)
+    return pp.compare("history back", expected, got)
 
 
-def back_on_title(browser, address, commands):
+def back_on_title(browser, address):
     """On the title screen, which has no use for the back key, the history
     back leaves the page for the one before it."""
     browser.call("Page.navigate", url="about:blank")
     browser.wait_for("location.href === 'about:blank'")
-    pd.open_page(browser, address, commands)
-    first_tap = next(i for i, c in enumerate(commands) if c[0] == "tap")
-    pd.Player(browser).play_all(commands[:first_tap])
-    if pd.running_scene(browser) != "main_screen":
-        raise RuntimeError(f"the road is on {pd.running_scene(browser)}, not the title screen")
+    pd.open_page(browser, address, ROAD)
+    pd.Player(browser).play_all(ROAD[:pd.first(ROAD, "tap")])
+    scene = pp.running_scene(pd.page_trace(browser))
+    if scene != "main_screen":
+        raise RuntimeError(f"the road is on {scene!r}, not the title screen")
     for kind in ("keyDown", "keyUp"):  # a first key press, as a player's first touch
         browser.call("Input.dispatchKeyEvent", type=kind, key="Shift", code="ShiftLeft",
                      windowsVirtualKeyCode=16)
@@ -204,17 +204,13 @@ def serve_build_a(page, work):
 
 
 def play(run):
-    browser, server, dentist, work = run.browser, run.server, run.dentist, run.work
+    browser, server, work = run.browser, run.server, run.work
     served_a, served_b = os.path.join(work, "build-a"), os.path.join(work, "build-b")
     build_a, build_b = build_name(served_a), build_name(served_b)
-    passed = True
-    commands = pd.parse_script(ROAD)
     address = server.address
 
-    # The first visit, with the network.
-    expected = pd.headless_trace(dentist, ROAD, work)
-    visit(browser, address, commands)
-    passed = play_and_compare(browser, "first visit", commands, expected) and passed
+    # The first visit, with the network, plays the road by the page's runner.
+    passed, _ = pd.play_script_page(run, "first_visit.script", ROAD)
     wait_for_worker(browser, build_a)
     print(f"first visit: {transferred(browser)} bytes transferred for the page's loads")
     check_installable(browser)
@@ -223,30 +219,36 @@ def play(run):
         print(f"first visit: errors on a clean load: {said}")
         passed = False
 
-    # The second visit with the server stopped.
+    # The second visit with the server stopped: the page and its files come
+    # from the worker, the script from the test; the runner holds the kept
+    # store to the first visit's.
+    kept = pd.kept_store(browser)
+    pd.write_script(run.scripts, "offline_visit.script", ROAD, store=kept)
+    expected = pp.headless_trace(run.dentist, os.path.join(run.scripts, "offline_visit.script"),
+                                 work)
     server.stop()
-    first_frame = visit(browser, address, commands)
-    print(f"offline visit: the first frame came {first_frame:.0f} ms after the page began to load")
+    pd.serve_scripts_offline(browser, run.scripts)
+    pp.open_script_page(browser, address, "offline_visit.script")
     browser.wait_for("Module.dentistSoundsArrived === true", 30)
     kept = pd.kept_store(browser)
     if "LevelPlay1=1" not in kept or "FirstTimeRateUs=true" not in kept:
         print(f"offline visit: the store lost the first visit's plays: {kept}")
         passed = False
-    expected = pd.headless_trace(dentist, ROAD, work, store=kept)
-    passed = play_and_compare(browser, "offline visit", commands, expected) and passed
+    status, said = pp.play_to_end(browser, "offline visit")
+    browser.call("Fetch.disable")
+    passed = pp.compare("offline visit", expected, pp.trace_lines(said)) and status == 0 and passed
 
     # The system back, offline too.
     kept = pd.kept_store(browser)
-    visit(browser, address, commands)
-    passed = back_in_level(browser, dentist, work, kept) and passed
+    passed = back_in_level(run, kept) and passed
     browser.wait_for("!Module.dentistStoreBusy()")
     kept = pd.kept_store(browser)
-    passed = back_on_title(browser, address, commands) and passed
+    passed = back_on_title(browser, address) and passed
 
     # A server half way through an upload: build B's worker, build A's files.
     shutil.copy2(os.path.join(served_b, "sw.js"), os.path.join(served_a, "sw.js"))
     server.start()
-    visit(browser, address, commands)
+    visit(browser, address)
     pd.evaluate_async(browser, "navigator.serviceWorker.getRegistration()"
                       ".then(r => r.update()).then(() => true, () => true)")
     browser.wait_until(lambda: pd.evaluate_async(
@@ -261,10 +263,10 @@ def play(run):
     server.folder = served_b
     server.start()
     transferred(browser)
-    visit(browser, address, commands)
+    visit(browser, address)
     wait_for_worker(browser, build_b)
     browser.events = []
-    visit(browser, address, commands)
+    visit(browser, address)
     answers = served_by_worker(browser)
     if not browser.evaluate(f"document.documentElement.outerHTML.includes({BUILD_B_MARK!r})"):
         print("update: the page is not build B's")

@@ -8,13 +8,13 @@ first touch starts the sound, nothing scrolls, zooms or opens a menu, and
 turned to landscape the game keeps its 3 : 4 box and plays on.
 
 usage: test_app_phone.py --page DIR --dentist PATH --work DIR
-Exit status 0 passed, 1 failed, 77 skipped (page_driver.start_or_skip)."""
-import os
+Exit status 0 passed, 1 failed, 77 skipped (page_play.start_or_skip)."""
 import sys
 
 import page_driver as pd
+import page_play as pp
 
-SCRIPT = os.path.join(pd.HERE, "level1_by_touch.script")
+STEPS = pd.LEVEL1_FIRST_STEPS
 RATIO = 3
 
 
@@ -61,24 +61,24 @@ def no_page_gesture(browser):
 
 def play(run):
     browser = run.browser
-    commands = pd.parse_script(SCRIPT)
     phone(browser, 390, 844)
     browser.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
-    pd.open_page(browser, browser.address, commands)
+    pd.open_page(browser, browser.address, STEPS)
     check_box(browser, "portrait")
     buffer = canvas_box(browser)[2:4]
-    expected = pd.headless_trace(run.dentist, SCRIPT, run.work, screen=buffer)
+    script = pd.write_script(run.scripts, "level1_by_touch.script", STEPS, screen=buffer)
+    expected = pp.headless_trace(run.dentist, script, run.work)
 
     player = pd.Player(browser, touch=True)
-    first_drag = next(i for i, c in enumerate(commands) if c[0] == "drag")
-    turn_at = next(i for i, c in enumerate(commands) if c[:3] == ["expect", "sound", "aaaaa.mp3"])
-    first_tap = next(i for i, c in enumerate(commands) if c[0] == "tap")
-    player.play_all(commands[:first_tap + 1])
+    first_drag = pd.first(STEPS, "drag")
+    turn_at = pd.first(STEPS, "expect", "sound", "aaaaa.mp3")
+    first_tap = pd.first(STEPS, "tap")
+    player.play_all(STEPS[:first_tap + 1])
     browser.wait_for("Module.dentistSound.state() === 'running'", 10)
     # The title's music, asked for before the sound files came in, starts
     # with the touch once they are in.
     browser.wait_for("Module.dentistSoundsArrived === true && Module.dentistSound.musicPlaying()", 30)
-    player.play_all(commands[first_tap + 1:first_drag])
+    player.play_all(STEPS[first_tap + 1:first_drag])
 
     # A second finger comes down a quarter into the first drag, wanders
     # over the tray and the face, and lifts before the drag ends.
@@ -89,11 +89,11 @@ def play(run):
     player.between_moves = second_finger
     browser.evaluate("""window.dentistFingers = new Set();
         document.addEventListener("pointerdown", e => dentistFingers.add(e.pointerId), true)""")
-    player.play(commands[first_drag])
+    player.play(STEPS[first_drag])
     player.between_moves = None
     if browser.evaluate("dentistFingers.size") != 2:
         raise RuntimeError("the page never saw the second finger go down")
-    player.play_all(commands[first_drag + 1:turn_at + 1])
+    player.play_all(STEPS[first_drag + 1:turn_at + 1])
     no_page_gesture(browser)
 
     phone(browser, 844, 390)
@@ -101,9 +101,9 @@ def play(run):
                        "the canvas fitted to landscape")
     check_box(browser, "landscape")
     player.measure()
-    player.play_all(commands[turn_at + 1:])
+    player.play_all(STEPS[turn_at + 1:])
     no_page_gesture(browser)
-    return pd.compare("level 1 by touch", expected, pd.page_trace(browser))
+    return pp.compare("level 1 by touch", expected, pd.page_trace(browser))
 
 
 if __name__ == "__main__":
