@@ -40,6 +40,17 @@ wait_until_gone() {
     ! kill -0 "$1" 2>/dev/null
 }
 
+# Waits for the background run PID and gives back its exit status, once its
+# LOG has been read for a display that could not start (the test is skipped
+# then, whatever the status).
+# usage: wait_for_run PID LOG; status=$?
+wait_for_run() {
+    wait "$1"
+    local status=$?
+    skip_without_display "$2" or-game
+    return $status
+}
+
 # Ends the test as skipped where LOG says no virtual X display could start;
 # with "or-game", the game's own word that it found no display counts too.
 # usage: skip_without_display LOG [or-game]

@@ -47,9 +47,8 @@ for sig in TERM INT; do
         failed=1
         continue
     fi
-    wait "${pids[$sig]}"
+    wait_for_run "${pids[$sig]}" "$log"
     status=$?
-    skip_without_display "$log" or-game
     if [ "$status" -ne 0 ]; then
         echo "SIG$sig: the windowed game exited with $status, not as a closed window"
         cat "$log"

@@ -49,9 +49,8 @@ done
 for i in "${!points[@]}"; do
     point=${points[$i]}
     dir="$work/$round/${point/:/_}"
-    wait "${pids[$point]}"
+    wait_for_run "${pids[$point]}" "$dir/window.log"
     status=$?
-    skip_without_display "$dir/window.log" or-game
     if [ "$status" -ne 137 ]; then
         echo "$point: the game was not killed in its save (exit $status)"
         cat "$dir/window.log"

@@ -25,6 +25,5 @@ if ! wait_until_gone "$runner" 50; then
     cat "$work/window.log"
     exit 1
 fi
-wait "$runner"
-skip_without_display "$work/window.log" or-game
+wait_for_run "$runner" "$work/window.log"
 echo "SIGTERM ended the game stuck in its start-up"
