@@ -5,10 +5,11 @@
 # with exit status 0.
 # usage: window_signals.sh DENTIST ASSETS WORKDIR
 set -uo pipefail
+source "$(dirname "$0")/window_lib.sh"
 dentist=$1
 source_assets=$2
 work=$3
-rm -rf "$work"
+fresh_folder "$work"
 mkdir -p "$work/assets/sounds"
 for part in catalog looks particles sounds.txt fonts; do
     [ -e "$source_assets/$part" ] && ln -s "$source_assets/$part" "$work/assets/$part"
@@ -20,10 +21,8 @@ printf 'OggS\000\002\000\000\000\000' >"$work/assets/sounds/panel_come.mp3"
 server=$((700 + ($$ % 400) * 4))
 declare -A pids
 for sig in TERM INT; do
-    # A background job ignores SIGINT unless told otherwise.
-    SDL_AUDIODRIVER=dummy env --default-signal=INT xvfb-run -n "$server" -s "-screen 0 1280x1024x24" \
-        sh -c 'echo $$ >"$1"; exec "$2" --assets "$3" --store "$4"' sh "$work/$sig.pid" \
-        "$dentist" "$work/assets" "$work/$sig.store" >"$work/$sig.log" 2>&1 &
+    SDL_AUDIODRIVER=dummy in_display_with_pid "$server" "$work/$sig.pid" \
+        "$dentist" --assets "$work/assets" --store "$work/$sig.store" >"$work/$sig.log" 2>&1 &
     pids[$sig]=$!
     server=$((server + 1))
 done
@@ -42,20 +41,14 @@ done
 for sig in TERM INT; do
     log="$work/$sig.log"
     status=0
-    for _ in $(seq 100); do kill -0 "${pids[$sig]}" 2>/dev/null || break; sleep 0.1; done
-    if kill -0 "${pids[$sig]}" 2>/dev/null; then
+    if ! wait_until_gone "${pids[$sig]}" 100; then
         echo "SIG$sig did not end the windowed game within 10 s"
         kill -9 "${pids[$sig]}" 2>/dev/null
         failed=1
         continue
     fi
-    wait "${pids[$sig]}"
+    wait_for_run "${pids[$sig]}" "$log"
     status=$?
-    if grep -q "Xvfb failed to start\|cannot open display\|no display" "$log"; then
-        echo "SKIPPED: no virtual X display could start"
-        cat "$log"
-        exit 77
-    fi
     if [ "$status" -ne 0 ]; then
         echo "SIG$sig: the windowed game exited with $status, not as a closed window"
         cat "$log"

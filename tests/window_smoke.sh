@@ -4,6 +4,7 @@
 # splash wrote in its store file.
 # usage: window_smoke.sh DENTIST WORKDIR
 set -uo pipefail
+source "$(dirname "$0")/window_lib.sh"
 dentist=$1
 work=$2
 mkdir -p "$work"
@@ -11,14 +12,9 @@ store="$work/store.txt"
 log="$work/window.log"
 rm -f "$store" "$store.bak"
 
-xvfb-run -a -s "-screen 0 1280x1024x24" \
-    "$dentist" --quit-after 10 --ad interstitial=ready --store "$store" >"$log" 2>&1
+in_display auto "$dentist" --quit-after 10 --ad interstitial=ready --store "$store" >"$log" 2>&1
 status=$?
-if grep -q "Xvfb failed to start\|cannot open display" "$log"; then
-    echo "SKIPPED: no virtual X display could start"
-    cat "$log"
-    exit 77
-fi
+skip_without_display "$log"
 if [ "$status" -ne 0 ]; then
     echo "the windowed game exited with $status"
     cat "$log"

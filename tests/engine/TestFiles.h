@@ -1,5 +1,9 @@
-// Whole files as bytes, for tests that write a file and read it back.
+// Whole files as bytes, for tests that write a file and read it back, and
+// the folder a test writes them in.
 #pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -30,5 +34,30 @@ inline std::vector<std::string> linesOf(const std::string& text) {
     }
     return lines;
 }
+
+// An empty folder for the running test alone (named after `prefix`, the
+// process and the test, so parallel runs never share one), gone once the test
+// ends.
+class TestFolder {
+  public:
+    explicit TestFolder(const std::string& prefix)
+        : path_(std::filesystem::temp_directory_path() /
+                (prefix + "-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~TestFolder() {
+        std::error_code error;
+        std::filesystem::remove_all(path_, error);
+    }
+    TestFolder(const TestFolder&) = delete;
+    TestFolder& operator=(const TestFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
 
 }  // namespace eng::testing

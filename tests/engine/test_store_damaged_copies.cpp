@@ -2,7 +2,6 @@
 // every damaged copy is kept (up to a bound) under a name the message gives,
 // and a save is only a save once the new file is in place.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -41,17 +40,6 @@ class FailingFinalRename : public eng::FileSystem {
 
 class DamagedStore : public ::testing::Test {
   protected:
-    DamagedStore() {
-        dir_ = fs::temp_directory_path() /
-               ("dentist-kv-damaged-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    ~DamagedStore() override {
-        std::error_code error;
-        fs::remove_all(dir_, error);
-    }
     fs::path store() const { return dir_ / "store.txt"; }
     fs::path copy(int n) const {
         return dir_ / (n == 1 ? "store.txt.damaged" : "store.txt.damaged." + std::to_string(n));
@@ -63,7 +51,8 @@ class DamagedStore : public ::testing::Test {
         return linesOf(::testing::internal::GetCapturedStderr());
     }
 
-    fs::path dir_;
+    eng::testing::TestFolder folder_{"dentist-kv-damaged"};
+    const fs::path& dir_ = folder_.path();
 };
 
 TEST_F(DamagedStore, EachDamagedStoreIsKeptUnderItsOwnNameAndTheMessageSaysWhich) {

@@ -4,7 +4,6 @@
 // plays (each bad line is left out, each bad picture is its stand-in) and
 // stderr says once a file which file and line was wrong.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -35,21 +34,26 @@ std::string binaryBytes() {
     return bytes;
 }
 
+// Three bad files in one folder are said once each: the file of bad lines by
+// its first (`firstBad` opens that line) and how many more, the binary file by
+// the line it stopped at, the folder named like a file by its name.
+void expectSaidOnceAFile(const std::vector<std::string>& said, const std::string& firstBad,
+                         const fs::path& binary, const fs::path& folder) {
+    ASSERT_EQ(said.size(), 3u) << ::testing::PrintToString(said);
+    EXPECT_EQ(linesHolding(said, firstBad), 1);
+    EXPECT_EQ(linesHolding(said, "(and 4 more lines)"), 1);
+    EXPECT_EQ(linesHolding(said, binary.string() + " line "), 1);
+    EXPECT_EQ(linesHolding(said, folder.string()), 1);
+}
+
 class BadAssets : public ::testing::Test {
   protected:
     BadAssets() {
-        root_ = fs::temp_directory_path() /
-                ("dentist-bad-assets-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root_);
         fs::create_directories(root_ / "catalog");
         fs::create_directories(root_ / "looks");
     }
-    ~BadAssets() override {
-        std::error_code error;
-        fs::remove_all(root_, error);
-    }
-    fs::path root_;
+    eng::testing::TestFolder folder_{"dentist-bad-assets"};
+    const fs::path& root_ = folder_.path();
 };
 
 TEST_F(BadAssets, BadCatalogLinesAreLeftOutAndSaidOnceAFileWithTheFirstLine) {
@@ -79,12 +83,9 @@ TEST_F(BadAssets, BadCatalogLinesAreLeftOutAndSaidOnceAFileWithTheFirstLine) {
     eng::AssetCatalog::setDefaultAssetRoot(before);
     eng::Director::instance().reset();
 
-    ASSERT_EQ(said.size(), 3u) << ::testing::PrintToString(said);
     const std::string sizes = (root_ / "catalog/a_sizes.txt").string();
-    EXPECT_EQ(linesHolding(said, sizes + " line 2 ('Nan.png nan nan')"), 1);
-    EXPECT_EQ(linesHolding(said, "(and 4 more lines)"), 1);
-    EXPECT_EQ(linesHolding(said, (root_ / "catalog/b_binary.txt").string() + " line "), 1);
-    EXPECT_EQ(linesHolding(said, (root_ / "catalog/extra.txt").string()), 1);
+    expectSaidOnceAFile(said, sizes + " line 2 ('Nan.png nan nan')", root_ / "catalog/b_binary.txt",
+                        root_ / "catalog/extra.txt");
     EXPECT_EQ(linesHolding(said, "c_fine"), 0);
 }
 
@@ -134,12 +135,9 @@ TEST_F(BadAssets, OverlongAndMalformedLookLinesAreLeftOutAndSaidOnceAFile) {
          {"Huge.png", "Long.png", "Symbol.png", "Colours.png", "Unknown.png", "Inside.png"})
         EXPECT_EQ(book.find(name), nullptr) << name;
 
-    ASSERT_EQ(said.size(), 3u) << ::testing::PrintToString(said);
     const std::string bad = (root_ / "looks/10-bad.txt").string();
-    EXPECT_EQ(linesHolding(said, bad + " line 2 ('Huge.png button #5bc24a caption=\"xxx"), 1);
-    EXPECT_EQ(linesHolding(said, "(and 4 more lines)"), 1);
-    EXPECT_EQ(linesHolding(said, (root_ / "looks/20-binary.txt").string() + " line "), 1);
-    EXPECT_EQ(linesHolding(said, (root_ / "looks/extra.txt").string()), 1);
+    expectSaidOnceAFile(said, bad + " line 2 ('Huge.png button #5bc24a caption=\"xxx",
+                        root_ / "looks/20-binary.txt", root_ / "looks/extra.txt");
     // A message is one line of sane length, however long the line it names.
     for (const std::string& line : said) EXPECT_LT(line.size(), 600u) << line.substr(0, 200);
 }

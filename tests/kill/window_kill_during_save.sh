@@ -6,12 +6,12 @@
 # times, for a long run of kills.
 # usage: window_kill_during_save.sh DENTIST KILL_LIBRARY STORE_TOOL WORKDIR
 set -uo pipefail
+source "$(dirname "$0")/../window_lib.sh"
 dentist=$1
 shim=$2
 tool=$3
 work=$4
-rm -rf "$work"
-mkdir -p "$work"
+fresh_folder "$work"
 
 old=$'LevelPlay1=3\nUnlock_2=true'
 new=$'FirstTimeRateUs=true\nLevelPlay1=3\nUnlock_2=true'
@@ -39,7 +39,7 @@ for point in "${points[@]}"; do
     # sanitizer runtime need not come first then.
     DENTIST_KILL_AT=$point DENTIST_KILL_UNDER="$dir" \
         ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0:detect_leaks=0" \
-        xvfb-run -n "$server" -s "-screen 0 1280x1024x24" env LD_PRELOAD="$shim" \
+        in_display "$server" env LD_PRELOAD="$shim" \
         "$dentist" --quit-after 12 --ad interstitial=ready --store "$dir/store.txt" \
         >"$dir/window.log" 2>&1 &
     pids[$point]=$!
@@ -49,13 +49,8 @@ done
 for i in "${!points[@]}"; do
     point=${points[$i]}
     dir="$work/$round/${point/:/_}"
-    wait "${pids[$point]}"
+    wait_for_run "${pids[$point]}" "$dir/window.log"
     status=$?
-    if grep -q "Xvfb failed to start\|cannot open display\|no display" "$dir/window.log"; then
-        echo "SKIPPED: no virtual X display could start"
-        cat "$dir/window.log"
-        exit 77
-    fi
     if [ "$status" -ne 137 ]; then
         echo "$point: the game was not killed in its save (exit $status)"
         cat "$dir/window.log"

@@ -3,7 +3,6 @@
 // value the parser read; includes are bounded in depth and in how far they
 // spread; a step that cannot be done fails the run.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cctype>
 #include <chrono>
@@ -12,6 +11,7 @@
 #include <future>
 #include <string>
 
+#include "../engine/TestFiles.h"
 #include "RunnerHarness.h"
 
 namespace fs = std::filesystem;
@@ -106,17 +106,6 @@ TEST(Screenshot, WithoutARendererFailsTheRun) {
 
 class Includes : public ::testing::Test {
   protected:
-    Includes() {
-        dir_ = fs::temp_directory_path() /
-               ("dentist-includes-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    ~Includes() override {
-        std::error_code error;
-        fs::remove_all(dir_, error);
-    }
     void write(const std::string& name, const std::string& text) const {
         std::ofstream(dir_ / name) << text;
     }
@@ -130,7 +119,8 @@ class Includes : public ::testing::Test {
         write("f" + std::to_string(depth) + ".steps", last);
         return (dir_ / "top.script").string();
     }
-    fs::path dir_;
+    eng::testing::TestFolder folder_{"dentist-includes"};
+    const fs::path& dir_ = folder_.path();
 };
 
 TEST_F(Includes, EightNestedIncludesPlayAndNineAreRefused) {
