@@ -16,6 +16,8 @@ import sys
 import tempfile
 import zlib
 
+from png_pixels import png_pixels
+
 # The face on the 768 x 1024 screenshot (top-left origin): a square around it.
 FACE = (34, 175, 680)
 # A maskable icon's safe zone is the centred circle of 80 % of its side; the
@@ -29,39 +31,9 @@ def read_png(path):
         data = f.read()
     if data[:8] != b"\x89PNG\r\n\x1a\n":
         raise ValueError(f"{path} is not a PNG")
-    pos, idat = 8, b""
-    while pos < len(data):
-        length = int.from_bytes(data[pos:pos + 4], "big")
-        name, body = data[pos + 4:pos + 8], data[pos + 8:pos + 8 + length]
-        pos += 12 + length
-        if name == b"IHDR":
-            width, height = struct.unpack(">II", body[:8])
-            if body[8] != 8 or body[9] not in (2, 6) or body[12] != 0:
-                raise ValueError(f"{path}: not an 8-bit RGB(A) PNG")
-            channels = 4 if body[9] == 6 else 3
-        elif name == b"IDAT":
-            idat += body
-    raw, stride = zlib.decompress(idat), width * channels
-    rows, previous = [], bytearray(stride)
-    for y in range(height):
-        start = y * (stride + 1)
-        kind, line = raw[start], bytearray(raw[start + 1:start + 1 + stride])
-        for i in range(stride):
-            left = line[i - channels] if i >= channels else 0
-            up = previous[i]
-            corner = previous[i - channels] if i >= channels else 0
-            if kind == 1:
-                line[i] = (line[i] + left) & 255
-            elif kind == 2:
-                line[i] = (line[i] + up) & 255
-            elif kind == 3:
-                line[i] = (line[i] + (left + up) // 2) & 255
-            elif kind == 4:
-                p = left + up - corner
-                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
-                line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
-        rows.append([tuple(line[x:x + 3]) + (255,) for x in range(0, stride, channels)])
-        previous = line
+    width, height, channels, lines = png_pixels(data)
+    rows = [[tuple(line[x:x + 3]) + (255,) for x in range(0, width * channels, channels)]
+            for line in lines]
     return width, height, rows
 
 
