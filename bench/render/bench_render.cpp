@@ -7,6 +7,8 @@
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -124,37 +126,36 @@ void measureFrames(benchmark::State& state, GlesRenderer& renderer) {
     state.counters["quads"] = renderer.stats().quads;
 }
 
-// The busiest screen the game has: every landed screen is drawn once and the
-// one with the most quads is measured.
-void BM_BusiestScreen(benchmark::State& state) {
+double wallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// One screen of the game, entered straight from a fresh start (its pictures
+// made as it enters, nothing painted before): the longest frame of the
+// entry, then the cost of a settled frame and what it draws.
+void BM_Screen(benchmark::State& state, const std::string& name) {
     if (!context()) return state.SkipWithError("no offscreen GL context");
-    std::string busiest;
-    int mostQuads = -1;
-    for (const std::string& name : knownScreens()) {
-        GlesRenderer* r = freshDirector();
-        AppDelegate app;
-        app.launch(false);
-        Director::instance().replaceScene(createScreen(name));
-        for (int i = 0; i < 120; ++i) Director::instance().tick(1.0f / 60.0f);
-        r->setEnabled(true);
-        Director::instance().render();
-        glFinish();
-        if (r->stats().quads > mostQuads) {
-            mostQuads = r->stats().quads;
-            busiest = name;
-        }
-    }
-    if (busiest.empty()) return state.SkipWithError("no screen has landed");
     GlesRenderer* r = freshDirector();
     AppDelegate app;
     app.launch(false);
-    Director::instance().replaceScene(createScreen(busiest));
-    for (int i = 0; i < 120; ++i) Director::instance().tick(1.0f / 60.0f);
-    state.SetLabel(busiest);
+    Director& d = Director::instance();
+    r->setEnabled(true);
+    double longest = 0;
+    for (int i = 0; i < 120; ++i) {
+        const double start = wallSeconds();
+        if (i == 0) d.replaceScene(createScreen(name));
+        d.tick(1.0f / 60.0f);  // draws the frame too
+        glFinish();
+        longest = std::max(longest, wallSeconds() - start);
+    }
+    state.SetLabel(name);
     measureFrames(state, *r);
-    Director::instance().reset();
+    state.counters["first_entry_ms"] = longest * 1e3;
+    state.counters["area_x"] = r->stats().areaPixels / (static_cast<double>(kWidth) * kHeight);
+    state.counters["pages"] = r->picturePages();
+    d.reset();
 }
-BENCHMARK(BM_BusiestScreen)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_ThousandSpritesGles(benchmark::State& state) {
     if (!context()) return state.SkipWithError("no offscreen GL context");
@@ -175,7 +176,6 @@ void BM_ThousandSpritesGles(benchmark::State& state) {
     measureFrames(state, *r);
     Director::instance().reset();
 }
-BENCHMARK(BM_ThousandSpritesGles)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The same sprites through SDL2's 2-D renderer: one SDL_RenderCopyEx each.
 void BM_ThousandSpritesSdlRenderer(benchmark::State& state) {
@@ -224,7 +224,6 @@ void BM_ThousandSpritesSdlRenderer(benchmark::State& state) {
     SDL_DestroyWindow(window);
     SDL_GL_MakeCurrent(context()->window(), SDL_GL_GetCurrentContext());
 }
-BENCHMARK(BM_ThousandSpritesSdlRenderer)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Keeps each run's time per frame for the ratio line.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -250,6 +249,17 @@ class RatioReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
+    for (const std::string& name : knownScreens())
+        benchmark::RegisterBenchmark(("BM_Screen/" + name).c_str(), BM_Screen, name)
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond);
+    // SDL2's renderer last: it leaves another GL context behind.
+    benchmark::RegisterBenchmark("BM_ThousandSpritesGles", BM_ThousandSpritesGles)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_ThousandSpritesSdlRenderer", BM_ThousandSpritesSdlRenderer)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
