@@ -126,32 +126,50 @@ void measureFrames(benchmark::State& state, GlesRenderer& renderer) {
     state.counters["quads"] = renderer.stats().quads;
 }
 
-double wallSeconds() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
+// The longest frame, game and drawing, of the two seconds after a fresh
+// start's splash has settled and `name` is entered, straight away or
+// through a fade of `fade` seconds (its pictures painted while it runs).
+double longestEntryFrame(const std::string& name, float fade) {
+    freshDirector()->setEnabled(true);
+    AppDelegate app;
+    app.launch(false);
+    Director& d = Director::instance();
+    for (int i = 0; i < 30; ++i) d.tick(1.0f / 60.0f);  // the splash, settled
+    double longest = 0;
+    for (int i = 0; i < 120; ++i) {
+        const double start = threadSeconds();
+        if (i == 0) {
+            if (fade > 0)
+                d.replaceScene(createScreen(name), fade);
+            else
+                d.replaceScene(createScreen(name));
+        }
+        d.tick(1.0f / 60.0f);  // draws the frame too
+        const double spent = threadSeconds() - start;
+        longest = std::max(longest, spent);
+        glFinish();  // the software GPU's own threads finish outside the figure
+    }
+    d.reset();
+    return longest;
 }
 
-// One screen of the game, entered straight from a fresh start (its pictures
-// made as it enters, nothing painted before): the longest frame of the
-// entry, then the cost of a settled frame and what it draws.
+// One screen of the game: the longest frame entering it, straight and
+// through the half-second fade the menus use, then the cost of a settled
+// frame and what it draws.
 void BM_Screen(benchmark::State& state, const std::string& name) {
     if (!context()) return state.SkipWithError("no offscreen GL context");
+    const double straight = longestEntryFrame(name, 0);
+    const double faded = longestEntryFrame(name, 0.5f);
     GlesRenderer* r = freshDirector();
     AppDelegate app;
     app.launch(false);
     Director& d = Director::instance();
-    r->setEnabled(true);
-    double longest = 0;
-    for (int i = 0; i < 120; ++i) {
-        const double start = wallSeconds();
-        if (i == 0) d.replaceScene(createScreen(name));
-        d.tick(1.0f / 60.0f);  // draws the frame too
-        glFinish();
-        longest = std::max(longest, wallSeconds() - start);
-    }
+    d.replaceScene(createScreen(name));
+    for (int i = 0; i < 120; ++i) d.tick(1.0f / 60.0f);
     state.SetLabel(name);
     measureFrames(state, *r);
-    state.counters["first_entry_ms"] = longest * 1e3;
+    state.counters["entry_ms"] = straight * 1e3;
+    state.counters["faded_entry_ms"] = faded * 1e3;
     state.counters["area_x"] = r->stats().areaPixels / (static_cast<double>(kWidth) * kHeight);
     state.counters["pages"] = r->picturePages();
     d.reset();

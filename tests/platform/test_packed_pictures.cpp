@@ -200,8 +200,8 @@ TEST_F(PackedPictures, AStudioFileBesideAStandInWinsAndSharesItsPage) {
     EXPECT_EQ(studio->kind, Texture::Image);
     EXPECT_EQ(painted->kind, Texture::Placeholder);
     ASSERT_NE(studio->handle, nullptr);
-    ASSERT_NE(painted->handle, nullptr);
-    EXPECT_EQ(renderer->picturePages(), 1);
+    // The director's cache paints ahead: the stand-in waits until drawn.
+    EXPECT_EQ(painted->handle, nullptr);
 
     auto s = Sprite::create("Studio.png");
     s->setPosition({100, 100});
@@ -210,6 +210,8 @@ TEST_F(PackedPictures, AStudioFileBesideAStandInWinsAndSharesItsPage) {
     p->setPosition({300, 100});
     add(std::move(p));
     render();
+    EXPECT_NE(painted->handle, nullptr);
+    EXPECT_EQ(renderer->picturePages(), 1);
     EXPECT_EQ(renderer->stats().drawCalls, 1);
     EXPECT_TRUE(near(at(100, 100), {10, 255, 10, 255}, 2));  // the file, not the red dot
     const Rgba blue = at(300, 100);

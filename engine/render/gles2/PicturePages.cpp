@@ -1,5 +1,9 @@
 #include "render/gles2/PicturePages.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace eng {
 
 std::optional<PicturePages::Placement> PicturePages::placeOn(int page, int w, int h,
@@ -17,6 +21,9 @@ std::optional<PicturePages::Placement> PicturePages::place(int w, int h, const u
         return std::nullopt;
     if (newest_ >= 0)
         if (auto placed = placeOn(newest_, w, h, rgba)) return placed;
+    for (int i = 0; i < static_cast<int>(pages_.size()); ++i)
+        if (i != newest_)
+            if (auto placed = placeOn(i, w, h, rgba)) return placed;
     int slot = 0;
     while (slot < static_cast<int>(pages_.size()) && pages_[static_cast<std::size_t>(slot)].atlas)
         ++slot;
@@ -31,6 +38,11 @@ bool PicturePages::release(int page) {
     Page& p = pages_[static_cast<std::size_t>(page)];
     if (!p.atlas || --p.pictures > 0) return false;
     p.atlas.reset();
+#if defined(__GLIBC__)
+    // A software GPU keeps its textures on the heap: without this the freed
+    // page stays in the process's memory for good.
+    malloc_trim(0);
+#endif
     p.pictures = 0;
     if (newest_ == page) newest_ = -1;
     return true;
