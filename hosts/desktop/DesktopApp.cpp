@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -141,6 +142,7 @@ int runDesktop(const DesktopOptions& options) {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     double accumulated = 0;
 
+    bool reportFirstFrame = std::getenv("DENTIST_REPORT_FIRST_FRAME") != nullptr;
     while (running) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
@@ -214,6 +216,15 @@ int runDesktop(const DesktopOptions& options) {
         d.render();
         overlay.draw(*renderer, d.frameSize());
         gl->swap();
+        if (reportFirstFrame) {
+            // For the start-up benchmark: the wall clock the first frame was
+            // presented at, set against the moment the process was started.
+            reportFirstFrame = false;
+            timespec t{};
+            clock_gettime(CLOCK_REALTIME, &t);
+            std::fprintf(stderr, "dentist: first frame presented at %lld.%09ld\n",
+                         static_cast<long long>(t.tv_sec), t.tv_nsec);
+        }
         // Where the driver does not wait for vsync, the loop still keeps to
         // about one frame a step instead of spinning.
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
