@@ -31,8 +31,14 @@ void main() {
 }
 )";
 
+// Pictures are small parts of 2048-pixel pages: texture coordinates need more
+// than the 10 bits a phone's mediump may give, where the GPU has them.
 constexpr const char* kFragmentShader = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
 precision mediump float;
+#endif
 uniform sampler2D u_texture;
 varying vec2 v_uv;
 varying vec4 v_color;
