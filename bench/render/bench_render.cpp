@@ -7,6 +7,8 @@
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -124,37 +126,54 @@ void measureFrames(benchmark::State& state, GlesRenderer& renderer) {
     state.counters["quads"] = renderer.stats().quads;
 }
 
-// The busiest screen the game has: every landed screen is drawn once and the
-// one with the most quads is measured.
-void BM_BusiestScreen(benchmark::State& state) {
-    if (!context()) return state.SkipWithError("no offscreen GL context");
-    std::string busiest;
-    int mostQuads = -1;
-    for (const std::string& name : knownScreens()) {
-        GlesRenderer* r = freshDirector();
-        AppDelegate app;
-        app.launch(false);
-        Director::instance().replaceScene(createScreen(name));
-        for (int i = 0; i < 120; ++i) Director::instance().tick(1.0f / 60.0f);
-        r->setEnabled(true);
-        Director::instance().render();
-        glFinish();
-        if (r->stats().quads > mostQuads) {
-            mostQuads = r->stats().quads;
-            busiest = name;
+// The longest frame, game and drawing, of the two seconds after a fresh
+// start's splash has settled and `name` is entered, straight away or
+// through a fade of `fade` seconds (its pictures painted while it runs).
+double longestEntryFrame(const std::string& name, float fade) {
+    freshDirector()->setEnabled(true);
+    AppDelegate app;
+    app.launch(false);
+    Director& d = Director::instance();
+    for (int i = 0; i < 30; ++i) d.tick(1.0f / 60.0f);  // the splash, settled
+    double longest = 0;
+    for (int i = 0; i < 120; ++i) {
+        const double start = threadSeconds();
+        if (i == 0) {
+            if (fade > 0)
+                d.replaceScene(createScreen(name), fade);
+            else
+                d.replaceScene(createScreen(name));
         }
+        d.tick(1.0f / 60.0f);  // draws the frame too
+        const double spent = threadSeconds() - start;
+        longest = std::max(longest, spent);
+        glFinish();  // the software GPU's own threads finish outside the figure
     }
-    if (busiest.empty()) return state.SkipWithError("no screen has landed");
+    d.reset();
+    return longest;
+}
+
+// One screen of the game: the longest frame entering it, straight and
+// through the half-second fade the menus use, then the cost of a settled
+// frame and what it draws.
+void BM_Screen(benchmark::State& state, const std::string& name) {
+    if (!context()) return state.SkipWithError("no offscreen GL context");
+    const double straight = longestEntryFrame(name, 0);
+    const double faded = longestEntryFrame(name, 0.5f);
     GlesRenderer* r = freshDirector();
     AppDelegate app;
     app.launch(false);
-    Director::instance().replaceScene(createScreen(busiest));
-    for (int i = 0; i < 120; ++i) Director::instance().tick(1.0f / 60.0f);
-    state.SetLabel(busiest);
+    Director& d = Director::instance();
+    d.replaceScene(createScreen(name));
+    for (int i = 0; i < 120; ++i) d.tick(1.0f / 60.0f);
+    state.SetLabel(name);
     measureFrames(state, *r);
-    Director::instance().reset();
+    state.counters["entry_ms"] = straight * 1e3;
+    state.counters["faded_entry_ms"] = faded * 1e3;
+    state.counters["area_x"] = r->stats().areaPixels / (static_cast<double>(kWidth) * kHeight);
+    state.counters["pages"] = r->picturePages();
+    d.reset();
 }
-BENCHMARK(BM_BusiestScreen)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_ThousandSpritesGles(benchmark::State& state) {
     if (!context()) return state.SkipWithError("no offscreen GL context");
@@ -175,7 +194,6 @@ void BM_ThousandSpritesGles(benchmark::State& state) {
     measureFrames(state, *r);
     Director::instance().reset();
 }
-BENCHMARK(BM_ThousandSpritesGles)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The same sprites through SDL2's 2-D renderer: one SDL_RenderCopyEx each.
 void BM_ThousandSpritesSdlRenderer(benchmark::State& state) {
@@ -224,7 +242,6 @@ void BM_ThousandSpritesSdlRenderer(benchmark::State& state) {
     SDL_DestroyWindow(window);
     SDL_GL_MakeCurrent(context()->window(), SDL_GL_GetCurrentContext());
 }
-BENCHMARK(BM_ThousandSpritesSdlRenderer)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Keeps each run's time per frame for the ratio line.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -250,6 +267,17 @@ class RatioReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
+    for (const std::string& name : knownScreens())
+        benchmark::RegisterBenchmark(("BM_Screen/" + name).c_str(), BM_Screen, name)
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond);
+    // SDL2's renderer last: it leaves another GL context behind.
+    benchmark::RegisterBenchmark("BM_ThousandSpritesGles", BM_ThousandSpritesGles)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_ThousandSpritesSdlRenderer", BM_ThousandSpritesSdlRenderer)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -178,4 +178,11 @@ std::size_t AssetCatalog::countProblems(Problem::Kind kind) const {
         problems_.begin(), problems_.end(), [kind](const Problem& p) { return p.kind == kind; }));
 }
 
+std::vector<std::string> AssetCatalog::names() const {
+    std::vector<std::string> out;
+    out.reserve(entries_.size());
+    for (const auto& [name, size] : entries_) out.push_back(name);
+    return out;
+}
+
 }  // namespace eng

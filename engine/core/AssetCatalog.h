@@ -62,6 +62,8 @@ class AssetCatalog {
     std::optional<Size> lookup(std::string_view name) const;
     bool contains(std::string_view name) const { return lookup(name).has_value(); }
     std::size_t size() const { return entries_.size(); }
+    // Every name, in sorted order.
+    std::vector<std::string> names() const;
 
     const std::vector<Problem>& problems() const { return problems_; }
     std::size_t malformedLineCount() const { return countProblems(Problem::Kind::Malformed); }

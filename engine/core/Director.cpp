@@ -17,6 +17,11 @@
 
 namespace eng {
 
+namespace {
+// Of a fade frame's 16.7 ms, what painting the next scene's pictures may take.
+constexpr double kPaintSliceSeconds = 0.006;
+}  // namespace
+
 Director& Director::instance() {
     static Director director;
     return director;
@@ -147,6 +152,8 @@ void Director::applyPending() {
                     retire(std::move(stack_.back()));
                     stack_.back() = std::move(p.scene);
                 }
+                if (textures_) textures_->newGeneration();
+                releaseOldPictures_ = true;
                 stack_.back()->onEnter();
                 break;
             case SceneEvent::Kind::Push:
@@ -218,6 +225,9 @@ void Director::tick(float dt) {
     applyPending();
     actions_.update(dt);
     scheduler_.update(dt);
+    // A fade hides the next scene's first frames: its pictures are painted
+    // meanwhile, a slice a frame, so no frame of the fade is long.
+    if (textures_ && inTransition()) textures_->paintAhead(kPaintSliceSeconds);
     advanceTransition(dt);
     if (renderer_) render();
     releaseNow();
@@ -233,6 +243,12 @@ void Director::releaseNow() {
     }
 }
 
+void Director::releaseOldPicturesOnce() {
+    if (!releaseOldPictures_) return;
+    releaseOldPictures_ = false;
+    if (textures_) textures_->releaseOlder();
+}
+
 void Director::render() {
     if (!renderer_) return;
     renderer_->beginFrame(winSize());
@@ -240,6 +256,7 @@ void Director::render() {
     if (inTransition()) {
         const double half = transition_.duration * 0.5;
         const bool firstHalf = transition_.elapsed < half;
+        if (!firstHalf) releaseOldPicturesOnce();
         Scene* shown = firstHalf ? transition_.out.get() : runningScene();
         if (shown) shown->visitTree(*renderer_, AffineTransform::identity(), 1.0f);
         const double t =
@@ -247,6 +264,7 @@ void Director::render() {
         const auto alpha = static_cast<uint8_t>(std::clamp(t, 0.0, 1.0) * 255.0 + 0.5);
         renderer_->drawRect({0, 0, win.width, win.height}, {0, 0, 0, alpha});
     } else if (Scene* s = runningScene()) {
+        releaseOldPicturesOnce();
         s->visitTree(*renderer_, AffineTransform::identity(), 1.0f);
     }
     renderer_->endFrame();
@@ -324,7 +342,10 @@ AssetCatalog& Director::assetCatalog() {
 }
 
 TextureCache& Director::textureCache() {
-    if (!textures_) textures_ = std::make_unique<TextureCache>(assetCatalog());
+    if (!textures_) {
+        textures_ = std::make_unique<TextureCache>(assetCatalog());
+        textures_->setPaintAhead(true);
+    }
     return *textures_;
 }
 

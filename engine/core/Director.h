@@ -150,6 +150,8 @@ class Director {
     void advanceTransition(float dt);
     void retire(std::unique_ptr<Scene> scene);
     void releaseNow();
+    // Gives back the pictures of scenes no longer drawn (see TextureCache).
+    void releaseOldPicturesOnce();
 
     ActionManager actions_;
     Scheduler scheduler_;
@@ -157,6 +159,8 @@ class Director {
     std::vector<std::unique_ptr<Scene>> stack_;
     std::vector<Pending> pending_;
     Transition transition_;
+    // A scene was replaced: the old one's pictures go once it is last drawn.
+    bool releaseOldPictures_ = false;
     std::vector<std::unique_ptr<Node>> graveyard_;
     std::function<void(const SceneEvent&)> sceneObserver_;
     std::function<void()> endHandler_;

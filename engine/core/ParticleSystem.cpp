@@ -90,6 +90,7 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& world, floa
         quads_.push_back(
             {toWorld.apply(emitter_.drawPosition(p)), p.size * sizeScale, p.rotation, c.toBytes()});
     }
+    if (texture_) readyToDraw(*texture_);
     renderer.drawParticles(texture_, quads_.data(), static_cast<int>(quads_.size()),
                            emitter_.config().isAdditive() ? BlendMode::Additive : BlendMode::Alpha);
 }

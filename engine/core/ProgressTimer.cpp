@@ -48,6 +48,7 @@ Rect ProgressTimer::visibleRect() const {
 
 void ProgressTimer::draw(Renderer& renderer, const AffineTransform& world, float opacity) {
     if (!texture_ || texture_->kind == Texture::Missing) return;
+    readyToDraw(*texture_);
     const Rect part = visibleRect();
     if (part.size.width <= 0 || part.size.height <= 0) return;
     const Color3B c = color();

@@ -26,6 +26,7 @@ void Sprite::setPicture(const std::string& picture) {
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& world, float opacity) {
     if (!texture_ || texture_->kind == Texture::Missing) return;
+    readyToDraw(*texture_);
     const Size s = contentSize();
     AffineTransform t = world;
     if (flipX_) t = world * AffineTransform{-1, 0, 0, 1, s.width, 0};

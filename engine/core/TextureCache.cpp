@@ -1,5 +1,7 @@
 #include "core/TextureCache.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <system_error>
@@ -72,8 +74,59 @@ const Texture* TextureCache::get(std::string_view name) {
     return entry.texture.get();
 }
 
-void TextureCache::removeAll() {
+void readyToDraw(const Texture& texture) {
+    if (texture.paintLater) texture.paintLater->paintNow(texture);
+}
+
+bool TextureCache::paintAhead(double seconds) {
+    using Clock = std::chrono::steady_clock;
+    const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+    while (!waiting_.empty()) {
+        paintNow(*waiting_.front());
+        if (Clock::now() >= end) break;
+    }
+    return waiting_.empty();
+}
+
+void TextureCache::paintNow(const Texture& texture) {
+    auto it = std::find(waiting_.begin(), waiting_.end(), &texture);
+    if (it != waiting_.end()) {
+        Texture* t = *it;
+        waiting_.erase(it);
+        t->paintLater = nullptr;
+        paintPlaceholder(*t);
+        t->generation = generation_;
+        return;
+    }
+    // Released by releaseOlder(): made again, painted at once as it is drawn.
+    auto entry = textures_.find(texture.name);
+    if (entry == textures_.end() || entry->second.texture.get() != &texture ||
+        entry->second.current)
+        return;
+    Texture& t = *entry->second.texture;
+    t.paintLater = nullptr;
+    make(t);
+    entry->second.current = true;
+    if (t.paintLater) paintNow(t);
+}
+
+std::size_t TextureCache::releaseOlder() {
+    std::size_t released = 0;
     for (auto& [name, entry] : textures_) {
+        Texture& t = *entry.texture;
+        if (!entry.current || !t.handle || t.generation >= generation_) continue;
+        releaseHandle(t);
+        entry.current = false;
+        t.paintLater = this;
+        ++released;
+    }
+    return released;
+}
+
+void TextureCache::removeAll() {
+    waiting_.clear();
+    for (auto& [name, entry] : textures_) {
+        entry.texture->paintLater = nullptr;
         releaseHandle(*entry.texture);
         entry.current = false;
     }
@@ -87,6 +140,7 @@ void TextureCache::setImageLoader(std::unique_ptr<ImageLoader> loader,
 }
 
 void TextureCache::make(Texture& texture) {
+    texture.generation = generation_;
     if (auto file = catalog_.resolveFile(texture.name)) {
         if (auto size = loader_->probe(*file)) {
             texture.kind = Texture::Image;
@@ -103,7 +157,12 @@ void TextureCache::make(Texture& texture) {
     if (auto size = catalog_.lookup(texture.name)) {
         texture.kind = Texture::Placeholder;
         texture.size = *size;
-        paintPlaceholder(texture);
+        if (paintAhead_ && fill_ && loader_->takesPixels()) {
+            texture.paintLater = this;
+            waiting_.push_back(&texture);
+        } else {
+            paintPlaceholder(texture);
+        }
         return;
     }
     texture.kind = Texture::Missing;

@@ -5,6 +5,15 @@
 // fill the game installed, when the loader turns pixels into handles; what
 // the fill leaves empty stays a tinted panel.
 //
+// A cache set to paint ahead leaves placeholders unpainted when they are
+// made: paintAhead() paints them while a fade runs, and whatever is still
+// unpainted when something draws it is painted then (readyToDraw()).
+//
+// Pictures are kept by generation: a new scene starts one (newGeneration()),
+// and once the old scene is no longer drawn, releaseOlder() gives back every
+// picture made before it, so the renderer can free their pages. A picture the
+// new scene shares with the old is made again when next drawn.
+//
 // Sprites keep plain `const Texture*`, so a Texture lives as long as its cache:
 // removeAll() only releases the renderer handles and marks every texture to be
 // made again on its next get(), in place, at the same address.
@@ -28,6 +37,8 @@
 
 namespace eng {
 
+class TextureCache;
+
 struct Texture {
     enum Kind { Image, Placeholder, Missing };
 
@@ -36,7 +47,14 @@ struct Texture {
     Kind kind = Missing;
     int id = 0;              // unique within its cache, from 1
     void* handle = nullptr;  // owned by the renderer; null when headless
+    // The cache that still has to paint or make it again, or null.
+    TextureCache* paintLater = nullptr;
+    int generation = 0;  // when it was last made or painted
 };
+
+// Paints a texture that is waiting to be painted, or makes again one that was
+// released; call before drawing it.
+void readyToDraw(const Texture& texture);
 
 // Turns image files into textures. The default checks that the file decodes
 // and makes no renderer handle; the platform layer supplies one that uploads.
@@ -89,6 +107,20 @@ class TextureCache {
     // file that exists but cannot be read falls back to the placeholder.
     const Texture* get(std::string_view name);
 
+    // Placeholders are painted later: ahead, or when first drawn.
+    void setPaintAhead(bool on) { paintAhead_ = on; }
+    // Paints waiting pictures, oldest first, until `seconds` have passed
+    // (at least one); true when none is left waiting.
+    bool paintAhead(double seconds);
+    // Paints a waiting picture now, or makes a released one again; nothing
+    // for any other.
+    void paintNow(const Texture& texture);
+    void newGeneration() { ++generation_; }
+    // Releases the handle of every picture made before the current
+    // generation; returns how many.
+    std::size_t releaseOlder();
+    std::size_t waitingCount() const { return waiting_.size(); }
+
     // Releases every renderer handle; each texture is made again on its next
     // get(). The miss list is kept.
     void removeAll();
@@ -124,6 +156,9 @@ class TextureCache {
     const AssetCatalog& catalog_;
     std::unique_ptr<ImageLoader> loader_;
     std::unique_ptr<PictureFill> fill_;
+    bool paintAhead_ = false;
+    int generation_ = 0;
+    std::vector<Texture*> waiting_;  // to be painted, oldest first
     std::map<std::string, Entry, std::less<>> textures_;
     int lastId_ = 0;
     std::size_t missingCount_ = 0;

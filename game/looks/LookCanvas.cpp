@@ -2,10 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace looks {
 
 namespace {
+
+// std::lround for the canvas's values, which are never below zero, without
+// a library call per pixel; through double, so a value just under a half
+// still rounds down.
+inline uint8_t roundByte(float v) {
+    return static_cast<uint8_t>(static_cast<int>(static_cast<double>(v) + 0.5));
+}
 
 float clamp01(float v) {
     return std::clamp(v, 0.0f, 1.0f);
@@ -26,9 +34,7 @@ Rect around(const std::vector<Vec2>& points) {
 }
 
 Color4B mix(Color4B a, Color4B b, float t) {
-    auto ch = [t](uint8_t x, uint8_t y) {
-        return static_cast<uint8_t>(std::lround(static_cast<float>(x) + (y - x) * t));
-    };
+    auto ch = [t](uint8_t x, uint8_t y) { return roundByte(static_cast<float>(x) + (y - x) * t); };
     return {ch(a.r, b.r), ch(a.g, b.g), ch(a.b, b.b), ch(a.a, b.a)};
 }
 
@@ -81,28 +87,33 @@ LookCanvas::LookCanvas(int width, int height) {
     image_.pixels.assign(static_cast<std::size_t>(image_.width) * image_.height * 4, 0);
 }
 
-void LookCanvas::blend(int x, int y, Color4B c, float coverage) {
+inline void LookCanvas::blend(int x, int y, Color4B c, float coverage) {
     const float sa = c.a / 255.0f * coverage;
     if (sa <= 0) return;
     uint8_t* d = &image_.pixels[(static_cast<std::size_t>(y) * image_.width + x) * 4];
     if (sa >= 1.0f || d[3] == 0) {
         // Nothing to mix with: most pixels of a picture.
         d[0] = c.r, d[1] = c.g, d[2] = c.b;
-        d[3] = static_cast<uint8_t>(std::lround(sa * 255));
+        d[3] = roundByte(sa * 255);
         return;
     }
     const float da = d[3] / 255.0f;
     const float oa = sa + da * (1 - sa);
     if (oa <= 0) return;
-    auto ch = [&](uint8_t s, uint8_t t) {
-        return static_cast<uint8_t>(std::lround((s * sa + t * da * (1 - sa)) / oa));
-    };
+    auto ch = [&](uint8_t s, uint8_t t) { return roundByte((s * sa + t * da * (1 - sa)) / oa); };
     d[0] = ch(c.r, d[0]);
     d[1] = ch(c.g, d[1]);
     d[2] = ch(c.b, d[2]);
-    d[3] = static_cast<uint8_t>(std::lround(oa * 255));
+    d[3] = roundByte(oa * 255);
 }
 
+void LookCanvas::fillSpan(int x, int y, int count, Color4B opaque) {
+    const uint8_t px[4] = {opaque.r, opaque.g, opaque.b, 255};
+    uint8_t* d = &image_.pixels[(static_cast<std::size_t>(y) * image_.width + x) * 4];
+    for (int i = 0; i < count; ++i) std::memcpy(d + i * 4, px, 4);
+}
+
+template <class Distance>
 void LookCanvas::cover(const Distance& distance, const Rect& bounds, const Paint& paint,
                        bool erase) {
     const int x0 = std::max(0, static_cast<int>(std::floor(bounds.minX() - 2)));
@@ -120,6 +131,11 @@ void LookCanvas::cover(const Distance& distance, const Rect& bounds, const Paint
             const float mid = distance({(bx + ex) * 0.5f, (by + ey) * 0.5f});
             if (mid > margin) continue;
             const bool solid = mid < -(margin + paint.lineWidth);
+            if (solid && !erase && paint.fill.a == 255) {
+                // Wholly inside an opaque fill: the pixels are the fill.
+                for (int y = by; y < ey; ++y) fillSpan(bx, y, ex - bx, paint.fill);
+                continue;
+            }
             for (int y = by; y < ey; ++y) {
                 for (int x = bx; x < ex; ++x) {
                     const float d = solid ? -margin : distance({x + 0.5f, y + 0.5f});
@@ -128,7 +144,7 @@ void LookCanvas::cover(const Distance& distance, const Rect& bounds, const Paint
                     if (erase) {
                         uint8_t& a =
                             image_.pixels[(static_cast<std::size_t>(y) * image_.width + x) * 4 + 3];
-                        a = static_cast<uint8_t>(std::lround(a * (1 - coverage)));
+                        a = roundByte(a * (1 - coverage));
                         continue;
                     }
                     Color4B c = paint.fill;
@@ -156,10 +172,20 @@ void LookCanvas::roundRect(const Rect& box, float radius, const Paint& paint) {
         const int y0 = std::max(0, static_cast<int>(std::floor(box.minY())));
         const int x1 = std::min(image_.width, static_cast<int>(std::ceil(box.maxX())));
         const int y1 = std::min(image_.height, static_cast<int>(std::ceil(box.maxY())));
+        const bool opaque = paint.fill.a == 255;
+        // Whole pixels inside the box: x + 1 <= maxX and x >= minX.
+        const int inX0 = std::clamp(static_cast<int>(std::ceil(box.minX())), x0, x1);
+        const int inX1 = std::clamp(static_cast<int>(std::floor(box.maxX())), inX0, x1);
         for (int y = y0; y < y1; ++y) {
             const float cy =
                 std::min(y + 1.0f, box.maxY()) - std::max(static_cast<float>(y), box.minY());
+            const bool span = opaque && cy >= 1;
             for (int x = x0; x < x1; ++x) {
+                if (span && x == inX0 && inX1 > inX0) {
+                    fillSpan(x, y, inX1 - inX0, paint.fill);
+                    x = inX1 - 1;
+                    continue;
+                }
                 const float cx =
                     std::min(x + 1.0f, box.maxX()) - std::max(static_cast<float>(x), box.minX());
                 blend(x, y, paint.fill, clamp01(cx) * clamp01(cy));
@@ -218,9 +244,8 @@ void LookCanvas::image(const RgbaImage& picture, const Rect& box, Color4B tint) 
             }
             if (a <= 0) continue;
             const float n = static_cast<float>((bx - ax) * (by - ay));
-            const Color4B c{static_cast<uint8_t>(std::lround(r / a * tint.r / 255)),
-                            static_cast<uint8_t>(std::lround(g / a * tint.g / 255)),
-                            static_cast<uint8_t>(std::lround(b / a * tint.b / 255)), tint.a};
+            const Color4B c{roundByte(r / a * tint.r / 255), roundByte(g / a * tint.g / 255),
+                            roundByte(b / a * tint.b / 255), tint.a};
             blend(x, y, c, a / n);
         }
     }

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "core/Math.h"
@@ -26,9 +25,6 @@ struct Paint {
 
 class LookCanvas {
   public:
-    // Signed distance in pixels from a point to a shape's edge, negative inside.
-    using Distance = std::function<float(Vec2)>;
-
     LookCanvas(int width, int height);
 
     int width() const { return image_.width; }
@@ -51,6 +47,11 @@ class LookCanvas {
 
   private:
     void blend(int x, int y, Color4B c, float coverage);
+    // `count` pixels from (x, y) rightwards set to an opaque colour.
+    void fillSpan(int x, int y, int count, Color4B opaque);
+    // `distance(p)`: the signed distance in pixels from point p to the
+    // shape's edge, negative inside.
+    template <class Distance>
     void cover(const Distance& distance, const Rect& bounds, const Paint& paint, bool erase);
 
     RgbaImage image_;

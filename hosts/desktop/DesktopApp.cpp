@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -164,6 +165,7 @@ int runDesktop(const HostOptions& options) {
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
 
+    bool reportFirstFrame = std::getenv("DENTIST_REPORT_FIRST_FRAME") != nullptr;
     loopRunning = 1;
     while (!loop.stopped()) {
         if (stopAsked) break;
@@ -193,6 +195,15 @@ int runDesktop(const HostOptions& options) {
         }
         loop.draw();
         gl->swap();
+        if (reportFirstFrame) {
+            // For the start-up benchmark: the wall clock the first frame was
+            // presented at, set against the moment the process was started.
+            reportFirstFrame = false;
+            timespec t{};
+            clock_gettime(CLOCK_REALTIME, &t);
+            std::fprintf(stderr, "dentist: first frame presented at %lld.%09ld\n",
+                         static_cast<long long>(t.tv_sec), t.tv_nsec);
+        }
         if (!audioTried) {
             audioTried = true;
             audio->openDevice();

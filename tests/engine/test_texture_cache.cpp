@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -353,6 +354,70 @@ TEST_F(TextureCacheTest, TheFillPaintsOnlyPlaceholdersAndOnlyForLoadersThatTakeP
     cache.setImageLoader(nullptr, std::make_unique<RecordingFill>(asked));
     EXPECT_EQ(cache.get("Broken.png")->handle, nullptr);
     EXPECT_EQ(asked.size(), 2u);
+}
+
+TEST_F(TextureCacheTest, PaintingAheadWaitsUntilDrawnOrGivenTime) {
+    std::vector<std::string> asked;
+    LoaderLog log;
+    eng::TextureCache cache(catalog_);
+    cache.setImageLoader(std::make_unique<PixelLoader>(log),
+                         std::make_unique<RecordingFill>(asked));
+    cache.setPaintAhead(true);
+    const eng::Texture* tooth = cache.get("Tooth.png");
+    const eng::Texture* broken = cache.get("Broken.png");
+    EXPECT_EQ(tooth->kind, eng::Texture::Placeholder);
+    EXPECT_EQ(tooth->size, eng::Size(120, 80));
+    EXPECT_EQ(tooth->handle, nullptr);
+    EXPECT_EQ(cache.waitingCount(), 2u);
+    EXPECT_TRUE(asked.empty());
+
+    // Drawn first: painted then, and only that one.
+    eng::readyToDraw(*broken);
+    EXPECT_NE(broken->handle, nullptr);
+    EXPECT_EQ(asked, (std::vector<std::string>{"Broken.png"}));
+    eng::readyToDraw(*broken);
+    EXPECT_EQ(asked.size(), 1u);
+
+    // No time at all still paints one.
+    EXPECT_TRUE(cache.paintAhead(0));
+    EXPECT_NE(tooth->handle, nullptr);
+    EXPECT_EQ(asked, (std::vector<std::string>{"Broken.png", "Tooth.png"}));
+
+    // Released before it was painted: nothing is left waiting on it.
+    cache.removeAll();
+    const eng::Texture* again = cache.get("Tooth.png");
+    EXPECT_EQ(cache.waitingCount(), 1u);
+    cache.removeAll();
+    EXPECT_EQ(cache.waitingCount(), 0u);
+    eng::readyToDraw(*again);
+    EXPECT_EQ(asked.size(), 2u);
+    EXPECT_TRUE(log.live.empty());
+}
+
+TEST_F(TextureCacheTest, AnOldSceneGivesBackItsPicturesAndASharedOneIsMadeAgainWhenDrawn) {
+    writeFile("Tooth.png", pngFile(64, 32));
+    std::vector<std::string> asked;
+    LoaderLog log;
+    eng::TextureCache cache(catalog_);
+    cache.setImageLoader(std::make_unique<PixelLoader>(log),
+                         std::make_unique<RecordingFill>(asked));
+    const eng::Texture* file = cache.get("Tooth.png");  // the old scene's
+    const eng::Texture* old = cache.get("Broken.png");
+    cache.newGeneration();  // a new scene
+    const eng::Texture* fresh = cache.get("Chair.png");
+    EXPECT_EQ(cache.releaseOlder(), 2u);
+    EXPECT_EQ(file->handle, nullptr);
+    EXPECT_EQ(old->handle, nullptr);
+    EXPECT_EQ(fresh->handle, nullptr);  // its fill left it a panel: nothing to give back
+    EXPECT_EQ(log.releases, 2);
+    // Sizes stay, so nothing moves; the picture comes back when drawn.
+    EXPECT_EQ(old->size, eng::Size(40, 50));
+    eng::readyToDraw(*old);
+    EXPECT_NE(old->handle, nullptr);
+    EXPECT_EQ(cache.get("Tooth.png"), file);
+    EXPECT_NE(file->handle, nullptr);
+    EXPECT_EQ(cache.releaseOlder(), 0u);  // both made again in this generation
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), "Broken.png"), 2);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <ctime>
 
 #include "core/TextureCache.h"
+#include "render/PictureTrim.h"
 
 namespace eng {
 
@@ -30,8 +31,14 @@ void main() {
 }
 )";
 
+// Pictures are small parts of 2048-pixel pages: texture coordinates need more
+// than the 10 bits a phone's mediump may give, where the GPU has them.
 constexpr const char* kFragmentShader = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
 precision mediump float;
+#endif
 uniform sampler2D u_texture;
 varying vec2 v_uv;
 varying vec4 v_color;
@@ -40,11 +47,24 @@ void main() {
 }
 )";
 
+// A picture: the part of it that shows (`kept`, in its own pixels, rows top
+// first) and where that part is on its texture.
 struct GlTexture {
     GLuint id = 0;
     int width = 0;
     int height = 0;
+    PixelBox kept;
+    float u0 = 0, v0 = 1, u1 = 1, v1 = 0;  // bottom-left and top-right of `kept`
+    int page = -1;                         // -1: a texture of its own
 };
+
+// The kept part of a picture of `size` points, in those points (y up).
+Rect keptRect(const GlTexture& t, Size size) {
+    const float sx = size.width / static_cast<float>(t.width);
+    const float sy = size.height / static_cast<float>(t.height);
+    return {t.kept.x * sx, static_cast<float>(t.height - t.kept.y - t.kept.height) * sy,
+            t.kept.width * sx, t.kept.height * sy};
+}
 
 GLuint compile(GLenum kind, const char* source) {
     GLuint s = glCreateShader(kind);
@@ -313,6 +333,10 @@ void GlesRenderer::quad(const AffineTransform& m, const Rect& r, const UvRect& u
     vertices_.push_back({p1.x, p1.y, uv.u1, uv.v0, c.r, c.g, c.b, c.a});
     vertices_.push_back({p2.x, p2.y, uv.u1, uv.v1, c.r, c.g, c.b, c.a});
     vertices_.push_back({p3.x, p3.y, uv.u0, uv.v1, c.r, c.g, c.b, c.a});
+    const Vec2 a = p1 - p0, b = p3 - p0;
+    const float scale = (static_cast<float>(viewportW_) / space_.width) *
+                        (static_cast<float>(viewportH_) / space_.height);
+    current_.areaPixels += std::fabs(a.x * b.y - a.y * b.x) * scale;
 }
 
 void GlesRenderer::clippedQuad(const AffineTransform& m, Rect r, UvRect uv, const Rect& clip,
@@ -353,10 +377,9 @@ void GlesRenderer::drawSprite(const Texture& texture, const AffineTransform& wor
         return;
     }
     const auto* t = static_cast<const GlTexture*>(texture.handle);
+    if (t->kept.empty()) return;
     use(t->id, BlendMode::Alpha);
-    const UvRect uv{part.minX() / size.width, 1.0f - part.minY() / size.height,
-                    part.maxX() / size.width, 1.0f - part.maxY() / size.height};
-    quad(world, part, uv, tint);
+    clippedQuad(world, keptRect(*t, size), {t->u0, t->v0, t->u1, t->v1}, part, tint);
 }
 
 void GlesRenderer::drawPlaceholder(const Texture& texture, const AffineTransform& world,
@@ -435,9 +458,13 @@ void GlesRenderer::drawParticles(const Texture* texture, const ParticleQuad* qua
     if (!inFrame_ || !quads || count <= 0) return;
     UvRect uv = uvOf(dot_);
     unsigned id = atlas_->texture();
+    Rect shown{0, 0, 1, 1};  // of the particle's square
     if (texture && texture->handle) {
-        id = static_cast<const GlTexture*>(texture->handle)->id;
-        uv = {0, 1, 1, 0};
+        const auto* t = static_cast<const GlTexture*>(texture->handle);
+        if (t->kept.empty()) return;
+        id = t->id;
+        uv = {t->u0, t->v0, t->u1, t->v1};
+        shown = keptRect(*t, {1, 1});
     }
     for (int i = 0; i < count; ++i) {
         const ParticleQuad& q = quads[i];
@@ -446,7 +473,10 @@ void GlesRenderer::drawParticles(const Texture* texture, const ParticleQuad* qua
         const float half = q.size * 0.5f;
         const AffineTransform m = AffineTransform::translation(q.center.x, q.center.y) *
                                   AffineTransform::rotationDegrees(q.rotation);
-        quad(m, {-half, -half, q.size, q.size}, uv, q.color);
+        quad(m,
+             {-half + shown.minX() * q.size, -half + shown.minY() * q.size,
+              shown.size.width * q.size, shown.size.height * q.size},
+             uv, q.color);
     }
 }
 
@@ -455,9 +485,28 @@ void GlesRenderer::drawRect(const Rect& rect, Color4B color) {
     solid(AffineTransform::identity(), rect, rect, color);
 }
 
-void* GlesRenderer::createTexture(int width, int height, const uint8_t* rgba) {
+void* GlesRenderer::createTexture(int width, int height, const uint8_t* rgba, bool shared) {
     if (width <= 0 || height <= 0 || !rgba) return nullptr;
-    auto* t = new GlTexture{0, width, height};
+    auto* t = new GlTexture;
+    t->width = width;
+    t->height = height;
+    if (shared) {
+        t->kept = keptBox(rgba, width, height);
+        if (t->kept.empty()) return t;  // nothing shows: nothing to keep
+        const std::vector<uint8_t> block = borderedBlock(rgba, width, height, t->kept);
+        if (auto placed = pages_.place(t->kept.width + 2, t->kept.height + 2, block.data())) {
+            t->id = placed->texture;
+            t->page = placed->page;
+            const float s = static_cast<float>(TextureAtlas::kSize);
+            const int x = placed->region.x + 1, y = placed->region.y + 1;
+            t->u0 = x / s;
+            t->v0 = (y + t->kept.height) / s;
+            t->u1 = (x + t->kept.width) / s;
+            t->v1 = y / s;
+            return t;
+        }
+    }
+    t->kept = {0, 0, width, height};
     glGenTextures(1, &t->id);
     glBindTexture(GL_TEXTURE_2D, t->id);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -472,11 +521,11 @@ void* GlesRenderer::createTexture(int width, int height, const uint8_t* rgba) {
 void GlesRenderer::releaseTexture(void* handle) {
     auto* t = static_cast<GlTexture*>(handle);
     if (!t) return;
-    if (t->id == boundTexture_) {
-        flush();
-        boundTexture_ = 0;
-    }
-    glDeleteTextures(1, &t->id);
+    // What is batched from the texture is drawn before it can go.
+    if (t->id && t->id == boundTexture_) flush();
+    const bool gone = t->page >= 0 ? pages_.release(t->page) : t->id != 0;
+    if (t->page < 0 && t->id) glDeleteTextures(1, &t->id);
+    if (gone && t->id == boundTexture_) boundTexture_ = 0;
     delete t;
 }
 

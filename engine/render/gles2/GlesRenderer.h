@@ -1,7 +1,8 @@
 // The OpenGL ES 2 batch renderer: every quad goes into one vertex buffer and
 // a draw call is made only when the texture or the blend mode changes.
 // Placeholders, labels, particles without a picture and flat rects all come
-// from one atlas, so a screen of placeholder art takes a handful of calls.
+// from one atlas; pictures share atlas pages of their own, each cut down to
+// the part of it that shows, so a screen takes a handful of calls.
 // Needs a current GLES2 context for its whole life.
 #pragma once
 
@@ -14,6 +15,7 @@
 
 #include "render/Renderer.h"
 #include "render/TextRasterizer.h"
+#include "render/gles2/PicturePages.h"
 #include "render/gles2/TextureAtlas.h"
 
 namespace eng {
@@ -26,6 +28,8 @@ class GlesRenderer : public Renderer {
         // CPU time of this thread inside the driver's upload and draw calls,
         // so a frame's cost splits into ours and the driver's.
         double driverSeconds = 0;
+        // Drawable pixels covered by quads, overlaps counted each time.
+        double areaPixels = 0;
     };
 
     explicit GlesRenderer(std::unique_ptr<TextRasterizer> text = {});
@@ -67,13 +71,18 @@ class GlesRenderer : public Renderer {
     // clearing: the host's ad overlay. Ends with endFrame().
     void beginOverlay(Size space);
 
-    // Real pictures: a GL texture from RGBA rows (top row first). The handle
-    // goes into Texture::handle.
-    void* createTexture(int width, int height, const uint8_t* rgba);
+    // Real pictures from RGBA rows (top row first): the part that shows goes
+    // on a shared page, with the offset that puts it back in place; one
+    // larger than a page gets a texture of its own. The handle goes into
+    // Texture::handle. The rows are not kept. `shared` false keeps the
+    // picture whole on a texture of its own.
+    void* createTexture(int width, int height, const uint8_t* rgba, bool shared = true);
     void releaseTexture(void* handle);
 
     // Counts of the last finished frame (overlay included).
     const Stats& stats() const { return last_; }
+    // Picture pages in use.
+    int picturePages() const { return pages_.livePages(); }
     // The drawable's pixels, RGBA, top row first.
     std::vector<uint8_t> readPixels() const;
 
@@ -112,6 +121,7 @@ class GlesRenderer : public Renderer {
     int uTexture_ = -1;
     unsigned vbo_ = 0, ibo_ = 0;
     std::unique_ptr<TextureAtlas> atlas_;
+    PicturePages pages_;
     AtlasRegion white_, dot_;
     std::unique_ptr<TextRasterizer> rasterizer_;
     std::map<std::tuple<std::string, std::string, int, int>, CachedText> texts_;

@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace eng {
@@ -11,22 +12,36 @@ std::optional<AtlasRegion> ShelfPacker::allocate(int w, int h) {
     const int pw = w + padding_ * 2;
     const int ph = h + padding_ * 2;
     if (pw > width_ || ph > height_) return std::nullopt;
-    if (shelfX_ + pw > width_) {
-        shelfY_ += shelfHeight_;
-        shelfX_ = 0;
-        shelfHeight_ = 0;
+    Shelf* best = nullptr;
+    for (Shelf& s : shelves_)
+        if (s.height >= ph && s.x + pw <= width_ && (!best || s.height < best->height)) best = &s;
+    // The bottom shelf may still grow to the block's height.
+    if (!best && !shelves_.empty()) {
+        Shelf& last = shelves_.back();
+        if (last.x + pw <= width_ && last.y + ph <= height_ && last.height < ph &&
+            (last.x == 0 || ph <= last.height * 2)) {
+            last.height = ph;
+            best = &last;
+        }
     }
-    if (shelfY_ + ph > height_) return std::nullopt;
-    AtlasRegion r{shelfX_ + padding_, shelfY_ + padding_, w, h};
-    shelfX_ += pw;
-    if (ph > shelfHeight_) shelfHeight_ = ph;
+    if (!best) {
+        const int y = usedRows();
+        if (y + ph > height_) return std::nullopt;
+        shelves_.push_back({y, ph, 0});
+        best = &shelves_.back();
+    }
+    AtlasRegion r{best->x + padding_, best->y + padding_, w, h};
+    best->x += pw;
     return r;
 }
 
 void ShelfPacker::resetBelow(int keepRows) {
-    shelfX_ = 0;
-    shelfY_ = keepRows;
-    shelfHeight_ = 0;
+    std::erase_if(shelves_, [keepRows](const Shelf& s) { return s.y >= keepRows; });
+    floor_ = keepRows;
+}
+
+int ShelfPacker::usedRows() const {
+    return shelves_.empty() ? floor_ : std::max(floor_, shelves_.back().y + shelves_.back().height);
 }
 
 TextureAtlas::TextureAtlas() : packer_(kSize, kSize, 1) {
@@ -36,10 +51,15 @@ TextureAtlas::TextureAtlas() : packer_(kSize, kSize, 1) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    // Cleared, so the padding between regions never bleeds stray colour.
-    std::vector<uint8_t> zero(static_cast<size_t>(kSize) * kSize * 4, 0);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kSize, kSize, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 zero.data());
+    // Cleared, so the padding between regions never bleeds stray colour; a
+    // band at a time, so a page costs no page-sized buffer on the CPU side.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kSize, kSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    constexpr int kBand = 64;
+    const std::vector<uint8_t> zero(static_cast<size_t>(kSize) * kBand * 4, 0);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (int y = 0; y < kSize; y += kBand)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, kSize, kBand, GL_RGBA, GL_UNSIGNED_BYTE,
+                        zero.data());
 }
 
 TextureAtlas::~TextureAtlas() {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace eng {
 
@@ -11,18 +12,25 @@ struct AtlasRegion {
     int x = 0, y = 0, width = 0, height = 0;
 };
 
+// Rows of blocks ("shelves"). A block goes on the lowest shelf it fits
+// under, so short blocks do not waste the height of tall ones; a new shelf
+// as tall as the block opens below the others when none has room.
 class ShelfPacker {
   public:
     ShelfPacker(int width, int height, int padding = 1)
         : width_(width), height_(height), padding_(padding) {}
     std::optional<AtlasRegion> allocate(int w, int h);
-    // Forgets everything placed after `keepRows` pixels from the top.
+    // Forgets every shelf that starts `keepRows` pixels or more from the top.
     void resetBelow(int keepRows);
-    int usedRows() const { return shelfY_ + shelfHeight_; }
+    int usedRows() const;
 
   private:
+    struct Shelf {
+        int y = 0, height = 0, x = 0;
+    };
     int width_, height_, padding_;
-    int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
+    std::vector<Shelf> shelves_;
+    int floor_ = 0;  // no shelf starts above this after resetBelow()
 };
 
 class TextureAtlas {
