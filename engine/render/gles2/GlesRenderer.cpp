@@ -225,6 +225,8 @@ void GlesRenderer::begin(Size space, bool clear) {
     inFrame_ = enabled_ && ok();
     if (!inFrame_) return;
     space_ = {std::max(space.width, 1.0f), std::max(space.height, 1.0f)};
+    pixelsPerArea_ = (static_cast<float>(viewportW_) / space_.width) *
+                     (static_cast<float>(viewportH_) / space_.height);
     glViewport(0, 0, viewportW_, viewportH_);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -334,9 +336,7 @@ void GlesRenderer::quad(const AffineTransform& m, const Rect& r, const UvRect& u
     vertices_.push_back({p2.x, p2.y, uv.u1, uv.v1, c.r, c.g, c.b, c.a});
     vertices_.push_back({p3.x, p3.y, uv.u0, uv.v1, c.r, c.g, c.b, c.a});
     const Vec2 a = p1 - p0, b = p3 - p0;
-    const float scale = (static_cast<float>(viewportW_) / space_.width) *
-                        (static_cast<float>(viewportH_) / space_.height);
-    current_.areaPixels += std::fabs(a.x * b.y - a.y * b.x) * scale;
+    current_.areaPixels += std::fabs(a.x * b.y - a.y * b.x) * pixelsPerArea_;
 }
 
 void GlesRenderer::clippedQuad(const AffineTransform& m, Rect r, UvRect uv, const Rect& clip,

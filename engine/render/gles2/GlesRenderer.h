@@ -131,6 +131,7 @@ class GlesRenderer : public Renderer {
     BlendMode blend_ = BlendMode::Alpha;
     Size space_{768, 1024};
     int viewportW_ = 768, viewportH_ = 1024;
+    float pixelsPerArea_ = 1;  // screen pixels a square point covers, set each frame
     bool enabled_ = true;
     bool inFrame_ = false;
     int frame_ = 0;
