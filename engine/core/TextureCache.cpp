@@ -74,10 +74,6 @@ const Texture* TextureCache::get(std::string_view name) {
     return entry.texture.get();
 }
 
-void readyToDraw(const Texture& texture) {
-    if (texture.paintLater) texture.paintLater->paintNow(texture);
-}
-
 bool TextureCache::paintAhead(double seconds) {
     using Clock = std::chrono::steady_clock;
     const auto end = Clock::now() + std::chrono::duration<double>(seconds);

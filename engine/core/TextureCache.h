@@ -53,8 +53,9 @@ struct Texture {
 };
 
 // Paints a texture that is waiting to be painted, or makes again one that was
-// released; call before drawing it.
-void readyToDraw(const Texture& texture);
+// released; call before drawing it. Every sprite drawn asks, so the check
+// that nearly always finds nothing to do is inline.
+inline void readyToDraw(const Texture& texture);
 
 // Turns image files into textures. The default checks that the file decodes
 // and makes no renderer handle; the platform layer supplies one that uploads.
@@ -166,5 +167,9 @@ class TextureCache {
     MissObserver missObserver_;
     std::set<std::string> unusableFiles_;  // already said
 };
+
+inline void readyToDraw(const Texture& texture) {
+    if (texture.paintLater) texture.paintLater->paintNow(texture);
+}
 
 }  // namespace eng
