@@ -14,8 +14,7 @@
 #include "core/AssetCatalog.h"
 #include "core/Director.h"
 #include "core/Sprite.h"
-#include "looks/LookBook.h"
-#include "looks/LookPainter.h"
+#include "looks/StandInLooks.h"
 #include "ui/ScrollView.h"
 
 namespace game::testing {
@@ -24,9 +23,8 @@ class PaintedBounds {
   public:
     static constexpr eng::Rect kScreen{0, 0, 768, 1024};
 
-    PaintedBounds() {
-        book_.loadDirectory(eng::Director::instance().assetCatalog().assetRoot() / "looks");
-    }
+    PaintedBounds()
+        : looks_(eng::Director::instance().assetCatalog().assetRoot() / "looks", nullptr) {}
 
     // The opaque part of a picture of `points` in its own points (origin at
     // its bottom left); the whole picture when no look names it.
@@ -34,15 +32,10 @@ class PaintedBounds {
         const std::string key =
             picture + "@" + std::to_string(points.width) + "x" + std::to_string(points.height);
         if (auto it = boxes_.find(key); it != boxes_.end()) return it->second;
-        eng::Rect box{0, 0, points.width, points.height};
-        const looks::Look* look = book_.find(picture);
-        if (look && look->shape != looks::kNamedPanelShape) {
-            constexpr float kPixelsPerPoint = 0.5f;
-            const eng::RgbaImage img =
-                looks::paintLook(*look, picture, points, kPixelsPerPoint, nullptr);
-            box = alphaBox(img, points);
-        }
-        return boxes_[key] = box;
+        constexpr float kPixelsPerPoint = 0.5f;
+        const eng::RgbaImage img = looks_.paint(picture, points, kPixelsPerPoint);
+        return boxes_[key] = img.empty() ? eng::Rect{0, 0, points.width, points.height}
+                                         : alphaBox(img, points);
     }
 
     // What shows of a sprite's painted pixels, in design points; nothing when
@@ -112,7 +105,7 @@ class PaintedBounds {
         for (const eng::Node* child : node.children()) visit(*child, cut);
     }
 
-    looks::LookBook book_;
+    looks::StandInLooks looks_;
     std::map<std::string, eng::Rect> boxes_;
 };
 
