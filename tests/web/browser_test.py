@@ -91,9 +91,7 @@ def check_same_as_desktop(name, data, desktop_file):
 def plays_on_its_own_clock(browser, base):
     """Without the test clock the browser's frames move the game on: the
     splash's once-a-second banner check comes round."""
-    browser.console_lines()
-    browser.call("Page.navigate", url=f"{base}?ad=banner=0&ad=interstitial=never")
-    browser.wait_for("typeof Module !== 'undefined' && Module.dentistReady === true")
+    pp.open_ready(browser, f"{base}?ad=banner=0&ad=interstitial=never")
     seen = []
 
     def game_time_passed():

@@ -84,9 +84,7 @@ def page_query(steps):
 
 def open_page(browser, address, steps):
     """The page on its test clock, set up for `steps`."""
-    browser.console_lines()
-    browser.call("Page.navigate", url=f"{address}?{page_query(steps)}")
-    browser.wait_for("typeof Module !== 'undefined' && Module.dentistReady === true")
+    pp.open_ready(browser, f"{address}?{page_query(steps)}")
 
 
 def page_trace(browser):

@@ -132,12 +132,18 @@ def running_scene(trace):
     return scenes[-1] if scenes else ""
 
 
+def open_ready(browser, address):
+    """The page at `address`, loaded and ready for the test; what the browser
+    said before is dropped, so the console holds this visit's words only."""
+    browser.console_lines()
+    browser.call("Page.navigate", url=address)
+    browser.wait_for("typeof Module !== 'undefined' && Module.dentistReady === true")
+
+
 def open_script_page(browser, base, script):
     """The page with `script` (a path under the server's scripts/) named in
     its address, read and waiting for its first click."""
-    browser.console_lines()
-    browser.call("Page.navigate", url=f"{base}?script=scripts/{script}")
-    browser.wait_for("typeof Module !== 'undefined' && Module.dentistReady === true")
+    open_ready(browser, f"{base}?script=scripts/{script}")
 
 
 def click_canvas(browser):
