@@ -267,9 +267,7 @@ void teeth_bonding::mouth_open_action(float) {
 // Step 2: the dental light.
 
 void teeth_bonding::takeLightTray() {
-    stopHand();
-    setHint({93.6f, 799.5f}, {51.6f, 802.3f});
-    showHandAfter(1.0f);
+    nextSweepAfter(1.0f, {{93.6f, 799.5f}, {51.6f, 802.3f}});
     playSound("button_touch.mp3");
     lamp->runAction(act::seq(kit::sound("panel_come.mp3"), flyTo(1.0f, dp(397.2f, 497.6f))));
     busyFor(1.1f);
@@ -279,9 +277,7 @@ void teeth_bonding::takeLightTray() {
 // The lit lamp leaves soon after: the hand that pointed at its switch goes
 // with it rather than pointing at nothing until the next hint starts.
 void teeth_bonding::switchOnLamp() {
-    stopHand();
-    setHint({603.6f, 61.3f}, {318.0f, 252.4f});
-    callhandpointerAfter(4.0f);
+    nextHintAfter(4.0f, {{603.6f, 61.3f}, {318.0f, 252.4f}});
     playSound("light.mp3");
     lightGlow->runAction(act::seq(act::show(), act::delay(1.0f), act::hide()));
     lamp->setPicture("Light-On.png");
@@ -337,9 +333,7 @@ void teeth_bonding::releaseWaterRemover() {
 // Step 4: toothpaste on the brush.
 
 void teeth_bonding::takeToothpasteTray() {
-    stopHand();
-    setHint({243.6f, 135.2f}, {218.4f, 135.2f});
-    showHandAfter(1.0f);
+    nextSweepAfter(1.0f, {{243.6f, 135.2f}, {218.4f, 135.2f}});
     playSound("button_touch.mp3");
     toothpasteTray->setVisible(false);
     toothpasteTube->runAction(act::seq(kit::sound("panel_come.mp3"), flyTo(1.0f, dp(kTubeHome))));
